@@ -1,0 +1,33 @@
+#include "base/entry_scanner.h"
+
+#include "base/text.h"
+
+#include <algorithm>
+
+namespace varquin {
+
+std::vector<definition_entry> scan_entries(std::string_view text) {
+    constexpr std::size_t max_name_length = 40;
+    std::vector<definition_entry> entries;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \t\r\n", at)) < text.size()) {
+        const std::size_t start = at;
+        at = text.find_first_of(text[start] == ';' ? "\n" : "{\n", start);
+        if (at < text.size() && text[at] == '{') {
+            const std::size_t length = text.find_first_of(" \t({", start) - start;
+            entries.push_back({std::string(text.substr(start, std::min(length, max_name_length))), start});
+            at = std::min(text.find('}', at), text.size()) + 1;
+        }
+    }
+    return entries;
+}
+
+std::optional<std::string_view> find_entry(std::string_view text, std::string_view name) {
+    for (const definition_entry& entry : scan_entries(text)) {
+        if (equal_ignoring_case(entry.name, name))
+            return text.substr(entry.offset);
+    }
+    return std::nullopt;
+}
+
+} // namespace varquin

@@ -1,0 +1,32 @@
+// File names: finding data files, and numbering the files that the program writes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace varquin {
+
+bool file_exists(const std::string& path);
+bool is_directory(const std::string& path);
+
+// The part after the last "/".
+std::string_view path_file_name(std::string_view path);
+
+// The file name's last "." and what follows it; empty when it has none.
+std::string_view path_extension(std::string_view path);
+
+// Where the help texts, colour maps and samples that came with this build or installation are.
+std::string shipped_data_directory();
+
+// The path under which a data file is read: as given, else in `fractdir`, else among the shipped files.
+// When it is nowhere, the result is the path in `fractdir`.
+std::string resolve_file_path(const std::string& name, const std::string& fractdir);
+
+// Advances the number that ends a name, keeping the name's length where it can:
+// fract009.gif gives fract010.gif, fract999 gives frac1000, and 9.gif gives 10.gif.
+std::string next_save_name(std::string_view name);
+
+// The name with its extension, advanced past the files that exist unless they may be overwritten.
+std::string unique_output_name(std::string name, std::string_view default_extension, bool overwrite);
+
+} // namespace varquin
