@@ -1,0 +1,25 @@
+// The ways to start a calculation. Each returns when the image is finished or interrupted; one that refuses
+// says why and changes nothing.
+#pragma once
+
+#include "explorer/explorer.h"
+#include "explorer/zoom.h"
+
+namespace varquin {
+
+// "Create Image" and "Continue Calculation". A shown box is zoomed into.
+void create_image(explorer& state);
+
+// "Zoom In" and "Zoom Out".
+void zoom_with_box(explorer& state, zoom_direction direction);
+
+// Shows the image so many places after the current one in the history, or before it for a negative number.
+void restore_history_image(explorer& state, int places);
+
+// Enters the current type, parameters and corners into the history.
+void record_in_history(explorer& state);
+
+// Shows the picture that has just been put on the canvas, lets it be zoomed and coloured, and rings the bell.
+void present_image(explorer& state);
+
+} // namespace varquin

@@ -1,0 +1,53 @@
+#include "base/file_names.h"
+#include "base/files.h"
+#include "support/harness.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace varquin {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(file_names, the_next_name_keeps_its_length_where_it_can) {
+    for (const auto& [name, next] : {std::pair("fract001.gif", "fract002.gif"),
+                                     {"fract099", "fract100"},
+                                     {"fract999", "frac1000"},
+                                     {"image.gif", "imag1.gif"},
+                                     {"dir/9.gif", "dir/10.gif"},
+                                     {"a.b/", "a.b/1"}})
+        EXPECT_EQ(next_save_name(name), next);
+}
+
+TEST(file_names, an_output_name_avoids_existing_files_unless_they_may_be_overwritten) {
+    const scratch_directory scratch;
+    write_text("fract001.gif", "");
+    write_text("fract002.gif", "");
+    EXPECT_EQ(unique_output_name("./fract001", ".gif", false), "./fract003.gif");
+    EXPECT_EQ(unique_output_name("./fract001", ".gif", true), "./fract001.gif");
+}
+
+TEST(files, a_failed_write_leaves_the_old_file_and_nothing_else) {
+    const scratch_directory scratch;
+    write_text("kept", "old");
+
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tiny{100, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool replaced = replace_file("kept", std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(text_of("kept"), "old");
+    EXPECT_TRUE(replace_file("kept", "new"));
+    EXPECT_EQ(read_file("kept"), "new");
+    EXPECT_THAT(scratch.file_names(), ElementsAre("kept"));
+    EXPECT_EQ(read_file("."), std::nullopt);
+}
+
+} // namespace
+} // namespace varquin
