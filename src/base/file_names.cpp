@@ -16,6 +16,11 @@ bool is_directory(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
+bool is_regular_file(const std::string& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
 std::string_view path_file_name(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
 }

@@ -8,6 +8,7 @@ namespace varquin {
 
 bool file_exists(const std::string& path);
 bool is_directory(const std::string& path);
+bool is_regular_file(const std::string& path);
 
 // The part after the last "/".
 std::string_view path_file_name(std::string_view path);

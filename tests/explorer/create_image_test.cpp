@@ -1,3 +1,4 @@
+#include "explorer/window_sizes.h"
 #include "support/harness.h"
 
 namespace varquin {
@@ -74,6 +75,13 @@ TEST(resizing, clears_the_picture_except_on_the_way_to_a_size_that_was_asked_for
     window_resized(program.state, {200, 101});
     EXPECT_EQ(program.shown().count(0), 200 * 101);
     EXPECT_EQ(program.status(), image_status::parameters_changed);
+}
+
+TEST(resizing, the_presets_have_the_proportions_of_the_screen) {
+    const window_sizes sizes = window_sizes_for({1280, 1024}, {0, 32});
+    EXPECT_EQ(sizes.tiny_window, (extent{80, 64}));
+    EXPECT_EQ(sizes.small_window, (extent{620, 496}));
+    EXPECT_EQ(sizes.large_window, (extent{1235, 988}));
 }
 
 TEST(history, steps_through_the_images_and_wraps_after_ten) {

@@ -1,0 +1,241 @@
+#include "display/canvas_view.h"
+
+#include "explorer/zoom.h"
+
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+#include <Xm/DrawingA.h>
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace varquin {
+namespace {
+
+using namespace std::chrono_literals;
+
+// X is slow per request, so the screen and the keyboard are served on this clock and not per pixel.
+constexpr auto poll_interval = 15ms;
+
+// The picture goes to the server in strips of about so many pixels, which stay in the cache.
+constexpr int strip_pixels = 60'000;
+
+constexpr const char* canvas_translations = "<Btn1Down>:   rubber_band(dn) ManagerGadgetArm() \n"
+                                            "<Btn1Up>:     rubber_band(up) ManagerGadgetActivate() \n"
+                                            "<Btn1Motion>: rubber_band(mv) ManagerGadgetButtonMotion()";
+
+unsigned cursor_for(const zoom_box& box) {
+    constexpr unsigned handles[3][3] = {{XC_top_left_corner, XC_top_side, XC_top_right_corner},
+                                        {XC_left_side, XC_fleur, XC_right_side},
+                                        {XC_bottom_left_corner, XC_bottom_side, XC_bottom_right_corner}};
+    switch (box.dragging()) {
+    case drag_kind::drawing: return XC_crosshair;
+    case drag_kind::moving: return XC_fleur;
+    case drag_kind::resizing: return handles[box.handle().y + 1][box.handle().x + 1];
+    default: return XC_top_left_arrow;
+    }
+}
+
+// An X image over pixels that it does not own.
+struct image_header_deleter {
+    void operator()(XImage* image) const {
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+};
+
+} // namespace
+
+canvas_view::canvas_view(application& app, explorer& state) : app_(app), state_(state) {
+    // The toolkit compiles its own copy of the table.
+    XtActionsRec actions[] = {{const_cast<char*>("rubber_band"), rubber_band}};
+    XtAppAddActions(app.context(), actions, std::size(actions));
+
+    widget_ = create(XmCreateDrawingArea, app.main_window(), "canvas",
+                     {{XmNwidth, default_canvas_size.width},
+                      {XmNheight, default_canvas_size.height},
+                      {XmNbackground, BlackPixelOfScreen(XtScreen(app.toplevel()))},
+                      {XmNtranslations, XtParseTranslationTable(canvas_translations)},
+                      {XmNuserData, this}});
+    set_values(app.main_window(), {{XmNworkWindow, widget_}});
+
+    on(widget_, XmNresizeCallback, [this] { follow_window_size(); });
+    on_event(widget_, ExposureMask, [this](const XEvent& event) {
+        repaint({event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
+    });
+    app.on_idle([this] { refresh(); });
+}
+
+void canvas_view::start(bool private_colormap) {
+    Display* display = app_.display();
+    const Window window = XtWindow(widget_);
+    XSetWindowAttributes attributes{};
+    attributes.bit_gravity = StaticGravity;
+    attributes.backing_store = DoesBackingStore(XtScreen(widget_)) != NotUseful ? Always : NotUseful;
+    XChangeWindowAttributes(display, window, CWBitGravity | CWBackingStore, &attributes);
+
+    canvas_gc_ = XCreateGC(display, window, 0, nullptr);
+    zoom_gc_ = XCreateGC(display, window, 0, nullptr);
+    XSetFunction(display, zoom_gc_, GXxor);
+
+    colors_ = allocate_colors(app_.toplevel(), widget_, {state_.colors.share_colors, private_colormap});
+    state_.colors.share_colors |= colors_->shared;
+    adopt_colors(state_, colors_->num_colors);
+}
+
+void canvas_view::rubber_band(Widget widget, XEvent* event, String* params, Cardinal* count) {
+    if (!event || *count == 0)
+        return;
+    canvas_view& view = *get_value<canvas_view*>(widget, XmNuserData);
+    explorer& state = view.state_;
+    const std::string_view phase = params[0];
+    if (phase == "mv")
+        return state.zoom.drag({event->xmotion.x, event->xmotion.y});
+
+    const point pointer{event->xbutton.x, event->xbutton.y};
+    if (phase == "dn")
+        press_on_canvas(state, pointer);
+    else
+        state.zoom.release(pointer, state.settings.window.final_aspect_ratio);
+    view.app_.set_cursor(cursor_for(state.zoom));
+}
+
+void canvas_view::on_key(std::function<void(const key_event&)> handler) {
+    on_event(widget_, KeyPressMask | KeyReleaseMask,
+             [handler = std::move(handler)](const XEvent& event) { handler(decode_key(event.xkey)); });
+}
+
+void canvas_view::follow_window_size() {
+    if (busy_ == 0)
+        window_resized(state_,
+                       {get_value<Dimension>(widget_, XmNwidth), get_value<Dimension>(widget_, XmNheight)});
+}
+
+void canvas_view::set_busy(bool busy) {
+    busy_ += busy ? 1 : -1;
+    app_.set_cursor(busy_ > 0 ? XC_watch : XC_top_left_arrow);
+    if (busy_ > 0)
+        return;
+    // A click made during the job must not start a zoom box now.
+    XSync(app_.display(), False);
+    XEvent event;
+    while (XCheckWindowEvent(app_.display(), XtWindow(widget_),
+                             ButtonPressMask | ButtonReleaseMask | PointerMotionMask | ButtonMotionMask,
+                             &event)) {
+    }
+    follow_window_size();
+}
+
+keysym canvas_view::poll() {
+    // Below the full rate, the picture is shown about `rate` times while a whole canvas of dots is drawn.
+    const int rate = state_.settings.program.rate;
+    const extent size = state_.canvas.canvas_size();
+    const std::int64_t pixels_per_refresh = std::max(size.width / rate * size.height, size.width);
+    if (rate < 100 && state_.canvas.dots_since_refresh() > pixels_per_refresh)
+        refresh();
+
+    if (std::chrono::steady_clock::now() < next_poll_)
+        return no_key;
+    if (const keysym key = take_key_press(app_.display()); key != no_key)
+        return key;
+    if (rate == 100)
+        refresh();
+    // Windows that are uncovered meanwhile, and notices that have just been opened, do not stay blank.
+    for (XEvent event; XCheckTypedEvent(app_.display(), Expose, &event);)
+        XtDispatchEvent(&event);
+    next_poll_ = std::chrono::steady_clock::now() + poll_interval;
+    return no_key;
+}
+
+void canvas_view::store_palette() {
+    if (colors_ && colors_->store_palette(state_.colors.palette))
+        state_.canvas.mark_all_changed();
+    refresh();
+}
+
+void canvas_view::refresh() {
+    if (!colors_)
+        return;
+    for (const rectangle& area : state_.canvas.take_changed_areas())
+        repaint(area);
+
+    std::optional<drawn_box> wanted;
+    if (const std::optional<box_outline> outline = state_.zoom.outline())
+        wanted = drawn_box{*outline, colors_->pixel_of_index.at(outline->color)};
+    if (wanted != drawn_box_) {
+        // Drawn a second time, a box is gone.
+        for (const std::optional<drawn_box>& box : {std::exchange(drawn_box_, wanted), wanted}) {
+            if (box)
+                invert_box(*box);
+        }
+    }
+    XFlush(app_.display());
+}
+
+void canvas_view::repaint(const rectangle& area) {
+    if (!colors_)
+        return;
+    const extent size = state_.canvas.canvas_size();
+    if (const rectangle pictured = intersection(area, {0, 0, size.width, size.height}); !pictured.empty())
+        put_pixels(pictured);
+    if (drawn_box_)
+        invert_box(*drawn_box_, area);
+}
+
+void canvas_view::put_pixels(const rectangle& area) {
+    Screen* screen = XtScreen(widget_);
+    const int strip_rows = std::clamp(strip_pixels / area.width, 1, area.height);
+    std::vector<std::uint32_t> strip(static_cast<std::size_t>(area.width) * strip_rows);
+    const std::unique_ptr<XImage, image_header_deleter> image(
+        XCreateImage(app_.display(), screen->root_visual, screen->root_depth, ZPixmap, 0,
+                     reinterpret_cast<char*>(strip.data()), area.width, strip_rows, 32, 0));
+    if (!image)
+        throw std::runtime_error("XCreateImage failed.");
+    image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    XInitImage(image.get());
+
+    const auto& pixel_of_index = colors_->pixel_of_index;
+    for (int top = area.y; top < area.y + area.height; top += strip_rows) {
+        const int rows = std::min(strip_rows, area.y + area.height - top);
+        for (int row = 0; row < rows; ++row) {
+            const auto indices = state_.canvas.canvas_row(top + row).subspan(area.x, area.width);
+            if (image->bits_per_pixel == 32) {
+                std::ranges::transform(indices, &strip[static_cast<std::size_t>(row) * area.width],
+                                       [&](std::uint8_t index) { return pixel_of_index[index]; });
+            } else {
+                for (int col = 0; col < area.width; ++col)
+                    XPutPixel(image.get(), col, row, pixel_of_index[indices[col]]);
+            }
+        }
+        XPutImage(app_.display(), XtWindow(widget_), canvas_gc_, image.get(), 0, 0, area.x, top, area.width,
+                  rows);
+    }
+}
+
+void canvas_view::invert_box(const drawn_box& box, const std::optional<rectangle>& clip) {
+    Display* display = app_.display();
+    const Window window = XtWindow(widget_);
+    if (clip) {
+        XRectangle area{0, 0, static_cast<unsigned short>(clip->width),
+                        static_cast<unsigned short>(clip->height)};
+        XSetClipRectangles(display, zoom_gc_, clip->x, clip->y, &area, 1, Unsorted);
+    } else {
+        XSetClipMask(display, zoom_gc_, None);
+    }
+    XSetForeground(display, zoom_gc_, box.pixel);
+    XSetLineAttributes(display, zoom_gc_, 0, box.outline.dashed ? LineOnOffDash : LineSolid, CapButt,
+                       JoinMiter);
+
+    const auto [left, top] = box.outline.top_left;
+    const auto [right, bottom] = box.outline.bottom_right;
+    XDrawRectangle(display, window, zoom_gc_, left, top, right - left, bottom - top);
+    if (const std::optional<extent> handle = box.outline.handle_size) {
+        for (const int y : {top + handle->height, bottom - handle->height})
+            XDrawLine(display, window, zoom_gc_, left + 1, y, right - 1, y);
+        for (const int x : {left + handle->width, right - handle->width})
+            XDrawLine(display, window, zoom_gc_, x, top + 1, x, bottom - 1);
+    }
+}
+
+} // namespace varquin

@@ -1,0 +1,224 @@
+#include "toolkit/fields.h"
+
+#include "base/text.h"
+#include "toolkit/message_boxes.h"
+
+#include <Xm/Form.h>
+#include <Xm/Frame.h>
+#include <Xm/Label.h>
+#include <Xm/PushB.h>
+#include <Xm/RowColumn.h>
+#include <Xm/Scale.h>
+#include <Xm/TextF.h>
+#include <Xm/ToggleB.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace varquin {
+namespace {
+
+resources joined(resources first, const resources& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Calls `show` with the value whenever that differs from the one shown last, which is returned so that the
+// field can keep it up to date when the user makes the change.
+template <class Value, class Show>
+std::shared_ptr<std::optional<Value>> track(field_set& fields, std::function<Value()> get, Show show) {
+    auto shown = std::make_shared<std::optional<Value>>();
+    fields.add_shower([=](bool always) {
+        if (Value value = get(); always || value != *shown)
+            show(shown->emplace(std::move(value)));
+    });
+    return shown;
+}
+
+} // namespace
+
+void field_set::show_values() {
+    for (const auto& show : showers_)
+        show(true);
+}
+
+void field_set::update() {
+    for (const auto& show : showers_)
+        show(false);
+}
+
+bool field_set::read_texts() {
+    return std::ranges::all_of(readers_, [](const auto& read) { return read(); });
+}
+
+void field_set::changed_by_user() {
+    if (on_change)
+        on_change();
+    update();
+}
+
+text_binding bind_text(std::string& value) {
+    return {[&value] { return value; },
+            [&value](const std::string& text) {
+                value = text;
+                return true;
+            }};
+}
+
+text_binding bind_real(application& app, double& value) {
+    return {[&value] { return fmt::format("{:+.17g}", value); },
+            [&app, &value](const std::string& text) {
+                const std::optional<double> number = parse_real(text);
+                if (!number)
+                    caution_about_number(app, text);
+                value = number.value_or(value);
+                return number.has_value();
+            }};
+}
+
+void caution_about_number(application& app, const std::string& text) {
+    show_caution_dialog(app, fmt::format("Cannot resolve floating point number \"{}\".", text));
+}
+
+field scale(std::string name, std::string title, int minimum, int maximum, int_binding value,
+            resources extra) {
+    return [=](Widget parent, field_set& fields) {
+        // Motif wants a scale to have at least two values.
+        Widget widget = create(XmCreateScale, parent, name,
+                               joined({{XmNtitleString, title},
+                                       {XmNorientation, XmHORIZONTAL},
+                                       {XmNshowValue, True},
+                                       {XmNscaleMultiple, 1},
+                                       {XmNminimum, minimum},
+                                       {XmNmaximum, std::max(maximum, minimum + 1)},
+                                       {XmNsensitive, maximum > minimum}},
+                                      extra));
+        const auto shown = track(fields, value.get, [=](int number) {
+            XmScaleSetValue(widget, std::max(std::min(number, maximum), minimum));
+        });
+        const auto moved = [=, &fields](const XmScaleCallbackStruct& call) {
+            value.set(call.value);
+            *shown = value.get();
+            fields.changed_by_user();
+        };
+        on<XmScaleCallbackStruct>(widget, XmNdragCallback, moved);
+        on<XmScaleCallbackStruct>(widget, XmNvalueChangedCallback, moved);
+        return widget;
+    };
+}
+
+field radio_box(std::string name, std::vector<choice> choices, int_binding value, resources extra) {
+    return [=](Widget parent, field_set& fields) {
+        Widget box = create(XmCreateRadioBox, parent, name, joined({{XmNisHomogeneous, False}}, extra));
+        for (const choice& option : choices) {
+            Widget toggle = create(XmCreateToggleButton, box, option.name, {{XmNlabelString, option.label}});
+            fields.add_shower(
+                [=](bool) { XmToggleButtonSetState(toggle, value.get() == option.value, False); });
+            // The toggle that is being cleared calls too.
+            on<XmToggleButtonCallbackStruct>(toggle, XmNvalueChangedCallback, [=, &fields](const auto& call) {
+                if (call.set) {
+                    value.set(option.value);
+                    fields.changed_by_user();
+                }
+            });
+        }
+        return box;
+    };
+}
+
+field text_field(std::string name, text_binding text, resources extra) {
+    return [=](Widget parent, field_set& fields) {
+        Widget widget = create(XmCreateTextField, parent, name, joined({{XmNcolumns, 26}}, extra));
+        const auto shown =
+            track(fields, text.show, [=](const std::string& value) { set_typed_text(widget, value); });
+        // Once a text was changed, typing the first one again is a change too.
+        const auto touched = std::make_shared<bool>(false);
+        fields.add_shower([=](bool always) { *touched &= !always; });
+        fields.add_reader([=] {
+            const std::string typed = typed_text(widget);
+            *touched |= typed != *shown;
+            return !*touched || text.read(typed);
+        });
+        return widget;
+    };
+}
+
+field label(std::string name, std::string text, resources extra) {
+    return [=](Widget parent, field_set&) {
+        return create(XmCreateLabel, parent, name, joined({{XmNlabelString, text}}, extra));
+    };
+}
+
+field label(std::string name, std::function<std::string()> text, resources extra) {
+    return [=](Widget parent, field_set& fields) {
+        Widget widget = label(name, text(), extra)(parent, fields);
+        track(fields, text, [=](const std::string& value) { set_values(widget, {{XmNlabelString, value}}); });
+        return widget;
+    };
+}
+
+field push_button(std::string name, std::string text, action activate) {
+    return [=](Widget parent, field_set&) {
+        Widget button = create(XmCreatePushButton, parent, name, {{XmNlabelString, text}});
+        on(button, XmNactivateCallback, activate);
+        return button;
+    };
+}
+
+field enabled_when(std::function<bool()> condition, field inner) {
+    return [=](Widget parent, field_set& fields) {
+        Widget widget = inner(parent, fields);
+        fields.add_shower([=](bool) { XtSetSensitive(widget, condition()); });
+        return widget;
+    };
+}
+
+field framed(std::string frame_name, std::string label_name, std::string title, field inner) {
+    return [=](Widget parent, field_set& fields) {
+        Widget frame = create(XmCreateFrame, parent, frame_name, {{XmNmarginWidth, 3}, {XmNmarginHeight, 2}});
+        if (!label_name.empty())
+            label(label_name, title, {{XmNframeChildType, XmFRAME_TITLE_CHILD}})(frame, fields);
+        inner(frame, fields);
+        return frame;
+    };
+}
+
+field rows(std::string name, std::vector<field> children) {
+    return [=](Widget parent, field_set& fields) {
+        Widget form = create(XmCreateForm, parent, name);
+        Widget above = nullptr;
+        for (const field& child : children) {
+            Widget row = child(form, fields);
+            set_values(row, {{XmNtopAttachment, above ? XmATTACH_WIDGET : XmATTACH_FORM},
+                             {XmNtopWidget, above},
+                             {XmNleftAttachment, XmATTACH_FORM},
+                             {XmNrightAttachment, XmATTACH_FORM}});
+            above = row;
+        }
+        return form;
+    };
+}
+
+field columns(std::string name, std::vector<field> children) {
+    return [=](Widget parent, field_set& fields) {
+        const int count = static_cast<int>(children.size());
+        Widget form = create(XmCreateForm, parent, name, {{XmNfractionBase, count}});
+        for (int i = 0; i < count; ++i) {
+            Widget column = children[i](form, fields);
+            attach_to_column(column, i, count);
+            set_values(column, {{XmNtopAttachment, XmATTACH_FORM}, {XmNbottomAttachment, XmATTACH_FORM}});
+        }
+        return form;
+    };
+}
+
+void attach_to_column(Widget widget, int index, int count) {
+    const int base = get_value<int>(XtParent(widget), XmNfractionBase);
+    set_values(widget, {{XmNleftAttachment, XmATTACH_POSITION},
+                        {XmNleftPosition, base * index / count},
+                        {XmNrightAttachment, XmATTACH_POSITION},
+                        {XmNrightPosition, base * (index + 1) / count}});
+}
+
+} // namespace varquin

@@ -1,0 +1,102 @@
+// Descriptions of what a dialog holds. A field is bound to a value, and changes it only when the user works
+// the field, so a value that the widget cannot show exactly is kept as it is.
+#pragma once
+
+#include "toolkit/application.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace varquin {
+
+// The fields of one dialog, once they are built.
+class field_set {
+public:
+    explicit field_set(application& owner) : app(owner) {}
+
+    application& app;
+
+    // Called after the user has moved a scale or chosen a toggle.
+    action on_change;
+
+    // Shows every value, dropping what was typed.
+    void show_values();
+
+    // Shows the values that have changed since they were last shown, and what is enabled.
+    void update();
+
+    // Takes over the typed texts in order, up to the first that is refused. False when one was.
+    bool read_texts();
+
+    // For the builders of fields. `show` is told whether to show even a value that has not changed.
+    void add_shower(std::function<void(bool always)> show) { showers_.push_back(std::move(show)); }
+    void add_reader(std::function<bool()> read) { readers_.push_back(std::move(read)); }
+    void changed_by_user();
+
+private:
+    std::vector<std::function<void(bool)>> showers_;
+    std::vector<std::function<bool()>> readers_;
+};
+
+// Builds a field's widgets, and returns the outermost of them, managed.
+using field = std::function<Widget(Widget parent, field_set& fields)>;
+
+// A whole number, a flag or a code that a scale or a radio box stands for.
+struct int_binding {
+    template <class Value>
+    requires(std::is_integral_v<Value> || std::is_enum_v<Value>) int_binding(Value& value)
+        : get([&value] { return static_cast<int>(value); }),
+          set([&value](int number) { value = static_cast<Value>(number); }) {}
+
+    int_binding(std::function<int()> getter, std::function<void(int)> setter)
+        : get(std::move(getter)), set(std::move(setter)) {}
+
+    std::function<int()> get;
+    std::function<void(int)> set;
+};
+
+// The text of a text field. `read` is given a text that the user has changed, and returns false to refuse it.
+struct text_binding {
+    std::function<std::string()> show;
+    std::function<bool(const std::string&)> read;
+};
+
+text_binding bind_text(std::string& value);
+
+// Shown with all its digits. A text that is not a number is refused with `caution_about_number`.
+text_binding bind_real(application& app, double& value);
+void caution_about_number(application& app, const std::string& text);
+
+// A value outside the range is shown at the nearer end.
+field scale(std::string name, std::string title, int minimum, int maximum, int_binding value,
+            resources extra = {});
+
+struct choice {
+    std::string name;
+    std::string label;
+    int value;
+};
+
+// A value that is none of the choices shows no toggle set.
+field radio_box(std::string name, std::vector<choice> choices, int_binding value, resources extra = {});
+
+field text_field(std::string name, text_binding text, resources extra = {});
+field label(std::string name, std::string text, resources extra = {});
+field label(std::string name, std::function<std::string()> text, resources extra = {});
+field push_button(std::string name, std::string text, action activate);
+
+// Greys a field out while the condition is false.
+field enabled_when(std::function<bool()> condition, field inner);
+
+// A frame round a field. Without a label's name it has no title.
+field framed(std::string frame_name, std::string label_name, std::string title, field inner);
+
+// One below the other at full width, and side by side at equal widths.
+field rows(std::string name, std::vector<field> children);
+field columns(std::string name, std::vector<field> children);
+
+// Gives a widget in a form the share `index` of `count` of the form's width.
+void attach_to_column(Widget widget, int index, int count);
+
+} // namespace varquin
