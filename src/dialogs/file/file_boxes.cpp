@@ -1,0 +1,57 @@
+#include "dialogs/file/file_boxes.h"
+
+#include "base/file_names.h"
+#include "toolkit/message_boxes.h"
+#include "toolkit/selection_box.h"
+
+#include <Xm/FileSB.h>
+#include <fmt/core.h>
+
+#include <map>
+
+namespace varquin {
+namespace {
+
+using built_file_boxes = std::map<std::string, selection_box>;
+
+} // namespace
+
+void choose_file(workspace& work, const file_box& box, std::function<void(const std::string&)> chosen) {
+    const auto [entry, is_new] = work.app.kept<built_file_boxes>().try_emplace(
+        box.name, work.app, XmCreateFileSelectionDialog,
+        selection_heading{box.name, box.title, box.help_topic},
+        resources{{XmNdirectory, work.state.settings.program.fractdir},
+                  {XmNpattern, box.pattern},
+                  {XmNtextColumns, 50},
+                  {XmNlistVisibleItemCount, 12},
+                  {XmNresizePolicy, XmRESIZE_NONE}});
+    selection_box& dialog = entry->second;
+    // Files may have come and gone since it was last open.
+    if (!is_new)
+        XmFileSelectionDoSearch(dialog.widget(), nullptr);
+
+    dialog.on_ok = [&work, &dialog, use = box.use, chosen = std::move(chosen)](const std::string& name) {
+        if (use == file_use::read && !is_regular_file(name))
+            return work.state.user.acknowledge(fmt::format("Can't open \"{}\".\n", name));
+        dialog.close();
+        chosen(name);
+    };
+    dialog.show();
+    // The name is what the user wants to type.
+    XmProcessTraversal(XtNameToWidget(dialog.widget(), "Text"), XmTRAVERSE_CURRENT);
+}
+
+bool confirm_overwrite(workspace& work, const std::string& path, bool offer_help) {
+    if (!file_exists(path))
+        return true;
+    if (!is_regular_file(path)) {
+        show_modal_dialog(work.app, fmt::format("Cannot overwrite \"{}\".", path),
+                          offer_help ? modal_buttons::ok_and_help : modal_buttons::ok);
+        return false;
+    }
+    const program_settings& program = work.state.settings.program;
+    return (program.overwrite && !program.verbose) ||
+           work.state.user.ask(fmt::format("Overwrite \"{}\"?", path), answer::cancel) == answer::ok;
+}
+
+} // namespace varquin

@@ -1,0 +1,60 @@
+#include "frame/main_frame.h"
+
+#include "frame/icon.h"
+#include "frame/menus.h"
+#include "params/command_line.h"
+#include "toolkit/message_boxes.h"
+
+namespace varquin {
+
+main_frame::main_frame(std::vector<std::string> arguments)
+    : arguments_(std::move(arguments)), menus_(app_.main_window(), menu_table(work_)) {
+    app_.on_idle([this] { menus_.update(); });
+    set_values(app_.toplevel(), {{XmNminWidth, min_image_size.width}, {XmNminHeight, min_image_size.height}});
+    set_default_icon(app_.toplevel());
+}
+
+void main_frame::run() {
+    app_.show_window();
+    init_program();
+    app_.run();
+}
+
+void main_frame::init_program() {
+    // The options see the size that the window really got, and the colours depend on the options.
+    view_.set_busy(true);
+    option_target target = options_of(state_);
+    target.image_exists = false;
+    target.first_init = true;
+    const start_up_requests requests = process_command_line(target, arguments_);
+    view_.start(requests.private_colormap);
+    view_.set_busy(false);
+}
+
+void main_frame::show_message(message_kind kind, std::string_view text) {
+    switch (kind) {
+    case message_kind::notice: return show_inform_dialog(app_, text);
+    case message_kind::warning: return show_warning(app_, text);
+    case message_kind::caution: return show_caution_dialog(app_, text);
+    }
+}
+
+void main_frame::acknowledge(std::string_view text) {
+    show_modal_dialog(app_, text);
+}
+
+answer main_frame::ask(std::string_view question, answer default_answer) {
+    return show_modal_dialog(app_, question, modal_buttons::ok_and_cancel, default_answer);
+}
+
+void main_frame::open_dialog(dialog_request dialog) {
+    switch (dialog) {
+    case dialog_request::resize_window: break;
+    }
+}
+
+void main_frame::ring_bell() {
+    XBell(app_.display(), 100);
+}
+
+} // namespace varquin

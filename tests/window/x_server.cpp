@@ -1,0 +1,239 @@
+#include "window/x_server.h"
+
+#include "base/text.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <map>
+#include <ostream>
+#include <ranges>
+#include <stdexcept>
+#include <thread>
+
+namespace varquin {
+namespace {
+
+using namespace std::chrono_literals;
+
+void silence_output() {
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+}
+
+XWindowAttributes attributes_of(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    return attributes;
+}
+
+} // namespace
+
+child_process::child_process(const std::function<void()>& body) {
+    std::fflush(nullptr);
+    pid_ = fork();
+    if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        body();
+        _exit(127);
+    }
+}
+
+child_process::~child_process() {
+    if (!exit_status()) {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+std::optional<int> child_process::exit_status() {
+    if (int status = 0; !status_ && waitpid(pid_, &status, WNOHANG) == pid_)
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return status_;
+}
+
+bool eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+void PrintTo(const screenshot& shot, std::ostream* out) {
+    *out << shot.size.width << " x " << shot.size.height << " screenshot";
+}
+
+x_server::x_server(display_options options) {
+    // The server picks a free display number, and writes it to the pipe when it is ready.
+    int ready[2];
+    if (pipe(ready) != 0)
+        throw std::runtime_error("no pipe");
+    server_.emplace([&] {
+        silence_output();
+        execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ready[1]).c_str(), "-nolisten", "tcp", "-noreset",
+               "-screen", "0", ("1280x1024x" + std::to_string(options.depth)).c_str(), "-extension", "GLX",
+               nullptr);
+    });
+    close(ready[1]);
+    name_ = ":";
+    for (char digit = 0; read(ready[0], &digit, 1) == 1 && digit != '\n';)
+        name_ += digit;
+    close(ready[0]);
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_)
+        throw std::runtime_error("Xvfb did not start");
+    // A window can vanish between being found and being used.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    XAutoRepeatOff(display_);
+
+    if (!options.window_manager)
+        return;
+    window_manager_.emplace([&] {
+        silence_output();
+        execlp("mwm", "mwm", "-display", name_.c_str(), "-xrm", "*showFeedback: none", nullptr);
+    });
+    if (!eventually([&] {
+            return attributes_of(display_, DefaultRootWindow(display_)).all_event_masks &
+                   SubstructureRedirectMask;
+        }))
+        throw std::runtime_error("mwm did not start");
+}
+
+x_server::~x_server() {
+    XCloseDisplay(display_);
+    // Without its display the window manager ends at once, whatever it is doing.
+    server_.reset();
+}
+
+void x_server::set_key(const std::string& name, bool down) {
+    const bool modifier = name == "Shift" || name == "Control" || name == "Alt";
+    const KeySym symbol = XStringToKeysym((modifier ? name + "_L" : name).c_str());
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, symbol), down, CurrentTime);
+    XSync(display_, False);
+}
+
+void x_server::key(const std::string& chord) {
+    const std::vector<std::string_view> names = split(chord, '+');
+    for (const std::string_view name : names)
+        set_key(std::string(name), true);
+    for (const std::string_view name : names | std::views::reverse)
+        set_key(std::string(name), false);
+}
+
+void x_server::type(const std::string& text) {
+    for (const char character : text) {
+        const KeySym symbol = static_cast<unsigned char>(character);
+        const bool shifted = XkbKeycodeToKeysym(display_, XKeysymToKeycode(display_, symbol), 0, 0) != symbol;
+        key(std::string(shifted ? "Shift+" : "") + XKeysymToString(symbol));
+    }
+}
+
+void x_server::move_pointer(point on_screen) {
+    XTestFakeMotionEvent(display_, 0, on_screen.x, on_screen.y, CurrentTime);
+    XSync(display_, False);
+}
+
+void x_server::set_button(int button, bool down) {
+    XTestFakeButtonEvent(display_, button, down, CurrentTime);
+    // The window manager freezes the pointer while it looks at a click, so wait until the change has got
+    // through.
+    eventually([&] {
+        Window root = None;
+        Window child = None;
+        point at;
+        unsigned state = 0;
+        XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &at.x, &at.y, &at.x, &at.y,
+                      &state);
+        return ((state & Button1Mask << (button - 1)) != 0) == down;
+    });
+}
+
+void x_server::focus(x_window window) {
+    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
+    XSync(display_, False);
+}
+
+void x_server::raise(x_window window) {
+    // The window manager's frame is raised directly, so that it has happened when this returns.
+    for (Window root = None, parent = None; true; window = parent) {
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display_, window, &root, &parent, &children, &count))
+            return;
+        XFree(children);
+        if (parent == root)
+            break;
+    }
+    XSetWindowAttributes attributes{};
+    for (const bool bypass : {true, static_cast<bool>(attributes_of(display_, window).override_redirect)}) {
+        attributes.override_redirect = bypass;
+        XChangeWindowAttributes(display_, window, CWOverrideRedirect, &attributes);
+        if (bypass)
+            XRaiseWindow(display_, window);
+    }
+    XSync(display_, False);
+}
+
+void x_server::resize(x_window window, extent size) {
+    XResizeWindow(display_, window, size.width, size.height);
+    XSync(display_, False);
+}
+
+void x_server::set_mapped(x_window window, bool mapped) {
+    if (mapped)
+        XMapWindow(display_, window);
+    else
+        XUnmapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void x_server::request_close(x_window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+}
+
+screenshot x_server::capture(x_window window) {
+    const XWindowAttributes attributes = attributes_of(display_, window);
+    XImage* image =
+        XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return {};
+    screenshot shot{{attributes.width, attributes.height}, {}};
+    std::map<unsigned long, rgb> known;
+    for (int row = 0; row < attributes.height; ++row) {
+        for (int col = 0; col < attributes.width; ++col) {
+            XColor color{};
+            color.pixel = XGetPixel(image, col, row);
+            const auto [entry, is_new] = known.try_emplace(color.pixel);
+            if (is_new) {
+                XQueryColor(display_, attributes.colormap, &color);
+                const auto high_byte = [](unsigned short value) {
+                    return static_cast<std::uint8_t>(value >> 8);
+                };
+                entry->second = {high_byte(color.red), high_byte(color.green), high_byte(color.blue)};
+            }
+            shot.pixels.push_back(entry->second);
+        }
+    }
+    XDestroyImage(image);
+    return shot;
+}
+
+} // namespace varquin

@@ -1,0 +1,86 @@
+// A display of the test's own, with a window manager, and real key and pointer events on it.
+#pragma once
+
+#include "image/colors.h"
+#include "image/geometry.h"
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// X's headers define macros that clash with GoogleTest's names, so tests see only these.
+struct _XDisplay;
+using x_window = unsigned long;
+
+namespace varquin {
+
+// Runs a function in a process of its own, which is killed with this object.
+class child_process {
+public:
+    explicit child_process(const std::function<void()>& body);
+    ~child_process();
+    child_process(const child_process&) = delete;
+    child_process& operator=(const child_process&) = delete;
+
+    // The exit status once it has ended; 128 and the signal's number if one ended it.
+    std::optional<int> exit_status();
+
+private:
+    pid_t pid_;
+    std::optional<int> status_;
+};
+
+// Tries until the condition holds. False when it has not after a generous time.
+bool eventually(const std::function<bool()>& condition);
+
+struct screenshot {
+    extent size;
+    std::vector<rgb> pixels;
+
+    rgb operator()(int col, int row) const { return pixels.at(row * size.width + col); }
+    bool operator==(const screenshot&) const = default;
+};
+
+void PrintTo(const screenshot& shot, std::ostream* out);
+
+struct display_options {
+    int depth = 24;
+    bool window_manager = true;
+};
+
+class x_server {
+public:
+    explicit x_server(display_options options);
+    ~x_server();
+
+    const std::string& name() const { return name_; }
+
+    // Keys are named as in X, with modifiers in front: "d", "Escape", "Shift+r", "Control+F1".
+    void key(const std::string& chord);
+    void set_key(const std::string& name, bool down);
+    void type(const std::string& text);
+
+    void move_pointer(point on_screen);
+    void set_button(int button, bool down);
+
+    void focus(x_window window);
+    void raise(x_window window);
+    void resize(x_window window, extent size);
+    void set_mapped(x_window window, bool mapped);
+
+    // What the window manager's close button does.
+    void request_close(x_window window);
+
+    screenshot capture(x_window window);
+
+private:
+    std::optional<child_process> server_;
+    std::optional<child_process> window_manager_;
+    std::string name_;
+    _XDisplay* display_ = nullptr;
+};
+
+} // namespace varquin
