@@ -45,6 +45,7 @@ struct explorer {
     bool zoom_disabled = true;    // there is no picture, or the settings have left it behind
     bool image_on_screen = false; // the colour keys have something to act on
     bool tool_window_up = false;  // a tool has taken over the pointer on the canvas
+    bool cycling_active = false;  // the colours are cycling
 
     const fractal_type_row& type_row() const;
 };
