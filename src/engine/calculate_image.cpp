@@ -33,13 +33,16 @@ struct scan_plan {
     basin_coloring basins;
 };
 
-scan_plan set_up(calculation& calc) {
+// Nothing when the type has found that it cannot draw.
+std::optional<scan_plan> set_up(calculation& calc) {
     image_plan plan = calc.row.routines.image_setup_routine(calc);
+    if (plan.formula_abort)
+        return std::nullopt;
     calc.image.remake_closeness();
     if (!plan.pixels)
         plan.pixels = std::make_unique<escape_time_pixel>(calc, plan);
-    return {std::move(plan.pixels), symmetry_in_force(plan.calc_symmetry, calc.settings, calc.image),
-            plan.basins};
+    return scan_plan{std::move(plan.pixels), symmetry_in_force(plan.calc_symmetry, calc.settings, calc.image),
+                     plan.basins};
 }
 
 std::optional<std::string_view> tracing_refusal(const coloring_settings& coloring, int num_colors) {
@@ -86,7 +89,9 @@ image_status run_work_list(calculation& calc, bool resuming) {
     const orbit_key orbit_switch(calc.keys, calc.orbits);
     const image_constants& image = calc.image;
     const coloring_settings& coloring = calc.settings.coloring;
-    scan_plan plan = set_up(calc);
+    std::optional<scan_plan> plan = set_up(calc);
+    if (!plan)
+        return image_status::no_image;
 
     if (image.calc_mode == scan_mode::boundary_tracing) {
         if (const auto refusal = tracing_refusal(coloring, image.num_colors)) {
@@ -105,14 +110,16 @@ image_status run_work_list(calculation& calc, bool resuming) {
     if (image.potential_active && coloring.potential_16bit)
         calc.canvas.start_16bit_values();
     if (!saved && (coloring.logmap == 2 || coloring.logmap == -2)) {
-        if (!find_automatic_logmap(calc, plan))
+        if (!find_automatic_logmap(calc, *plan))
             return image_status::parameters_changed;
         plan = set_up(calc);
+        if (!plan)
+            return image_status::no_image;
     }
 
     work_list pending = saved.value_or(whole_image_list(image));
     while (!pending.entries.empty() && calc.keys.peek_key() == no_key)
-        scan_entry(calc, plan, pending);
+        scan_entry(calc, *plan, pending);
     if (pending.entries.empty())
         return image_status::complete;
     calc.progress.resume_data = pending.to_resume_data();

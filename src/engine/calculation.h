@@ -59,6 +59,9 @@ struct image_plan {
 
     // Takes the place of the standard pixel loop.
     std::unique_ptr<pixel_routine> pixels = {};
+
+    // The formula could not be loaded, and the user has been told why. There is no image.
+    bool formula_abort = false;
 };
 
 } // namespace varquin

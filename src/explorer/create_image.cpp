@@ -95,7 +95,10 @@ void draw(explorer& state, const rectangle& place, history_rule rule) {
                      state.user,
                      {}};
     calculate_image(calc);
-    present_image(state);
+    if (status == image_status::no_image)
+        clear_screen(state);
+    else
+        present_image(state);
 }
 
 // A box that turns out to leave a finished image where it is has nothing to draw.

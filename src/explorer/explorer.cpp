@@ -37,6 +37,7 @@ void clear_image(explorer& state) {
     state.zoom.erase();
     state.zoom_disabled = true;
     state.image_on_screen = false;
+    state.settings.source.shows_transform = false;
 }
 
 void refresh_screen(explorer& state) {

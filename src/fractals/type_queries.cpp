@@ -30,13 +30,13 @@ void set_default_params(const fractal_type_row& row, type_params& params) {
     std::ranges::transform(row.params, params.begin(), &type_param::default_value);
 }
 
-std::string list_fn_names(const user_settings& settings, int formula_max_fn) {
+std::string list_fn_names(const user_settings& settings) {
     fractal_id type = settings.iteration.fractal_type;
     if (type == fractal_id::julibrot || type == fractal_id::julibrot_float)
         type = settings.julibrot.julibrot_orbit_type;
     int count = fractal_type_table.contains(type) ? fractal_type_table[type].fn_count : 0;
     if (type == fractal_id::formula || type == fractal_id::formula_float)
-        count = formula_max_fn;
+        count = settings.iteration.formula_max_fn;
 
     std::string names;
     for (int slot = 0; slot < count; ++slot)

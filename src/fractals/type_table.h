@@ -24,6 +24,6 @@ void set_default_params(const fractal_type_row& row, type_params& params);
 
 // The names of the selectable functions that the current type uses, joined by "/". For a formula that is as
 // many as `formula_max_fn`.
-std::string list_fn_names(const user_settings& settings, int formula_max_fn);
+std::string list_fn_names(const user_settings& settings);
 
 } // namespace varquin

@@ -50,6 +50,9 @@ answer main_frame::ask(std::string_view question, answer default_answer) {
 void main_frame::open_dialog(dialog_request dialog) {
     switch (dialog) {
     case dialog_request::resize_window: break;
+    case dialog_request::formula_file:
+    case dialog_request::ifs_file:
+    case dialog_request::lsystem_file: break;
     }
 }
 

@@ -14,7 +14,13 @@ enum class message_kind { notice, warning, caution };
 enum class answer { ok, cancel };
 
 // The dialogs that the library may send the user to.
-enum class dialog_request { resize_window };
+enum class dialog_request {
+    resize_window,
+    // File boxes that only name the file of a definition.
+    formula_file,
+    ifs_file,
+    lsystem_file
+};
 
 class host {
 public:

@@ -35,6 +35,7 @@ void reset_fractal_defaults(user_settings& settings, palette_state& colors) {
     settings.source.image_3d_mode = false;
     settings.source.overlay = false;
     settings.source.lacks_fractal_info = false;
+    settings.source.shows_transform = false;
     colors.colors_loaded = false;
     colors.palette_changed = palette_origin::unchanged;
 }

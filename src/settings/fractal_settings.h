@@ -66,6 +66,7 @@ struct iteration_settings {
     fractal_id fractal_type = fractal_id::mandel;
     type_params params{};
     fn_slots fn_index = default_fn_index;
+    int formula_max_fn = 0; // the highest fnN of the formula that was compiled last
 
     int maxiter = 127;
     int bailout = 0; // 0 stands for the type's own

@@ -33,6 +33,7 @@ struct image_source {
     bool image_3d_mode = false; // "Create Image" is to draw that file through the 3-D transform
     bool overlay = false;
     bool lacks_fractal_info = false; // the picture on the canvas came from a file of another program
+    bool shows_transform = false;    // the picture on the canvas is that file's 3-D transform
 };
 
 // Draws the image smaller than the canvas.
