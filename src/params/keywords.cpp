@@ -29,13 +29,13 @@ keyword_routine yes_no(Flag Part::*member, bool meaning_of_yes = true) {
     };
 }
 
-template <class Part>
-keyword_routine number(int Part::*member, int low = INT_MIN, int high = INT_MAX) {
+template <class Part, class Number>
+keyword_routine number(Number Part::*member, int low = INT_MIN, int high = INT_MAX) {
     return [=](option& given) {
         const std::optional<int> value = given.value.first_int;
         if (!value || *value < low || *value > high)
             return false;
-        part_of<Part>(given.settings()).*member = *value;
+        part_of<Part>(given.settings()).*member = static_cast<Number>(*value);
         return true;
     };
 }

@@ -6,12 +6,13 @@ void reset_light_defaults(three_d_settings& three_d) {
     using settings = three_d_settings;
     const settings planar;
     for (int settings::*member :
-         {&settings::x_rotation,  &settings::y_rotation, &settings::z_rotation, &settings::x_scale,
-          &settings::y_scale,     &settings::roughness,  &settings::waterline,  &settings::filltype,
-          &settings::perspective, &settings::x_shift,    &settings::y_shift,    &settings::x_trans,
-          &settings::y_trans,     &settings::light_x,    &settings::light_y,    &settings::light_z,
-          &settings::smoothing,   &settings::randomize,  &settings::ambient,    &settings::haze})
+         {&settings::x_rotation, &settings::y_rotation, &settings::z_rotation, &settings::x_scale,
+          &settings::y_scale, &settings::roughness, &settings::waterline, &settings::perspective,
+          &settings::x_shift, &settings::y_shift, &settings::x_trans, &settings::y_trans, &settings::light_x,
+          &settings::light_y, &settings::light_z, &settings::smoothing, &settings::randomize,
+          &settings::ambient, &settings::haze})
         three_d.*member = planar.*member;
+    three_d.filltype = planar.filltype;
     three_d.background = planar.background;
 
     if (three_d.sphere) {
@@ -19,7 +20,7 @@ void reset_light_defaults(three_d_settings& three_d) {
         three_d.y_rotation = 0;
         three_d.z_rotation = -90;
         three_d.y_scale = 100;
-        three_d.filltype = 2;
+        three_d.filltype = fill_type::interpolated;
         three_d.light_y = 1;
     }
 }

@@ -7,6 +7,40 @@
 
 namespace varquin {
 
+// How the transform draws each point of the surface. Options and image files hold these three kinds of code.
+enum class fill_type {
+    surface_grid = -1,
+    points = 0,
+    wire_frame = 1,
+    interpolated = 2,
+    flat = 3,
+    bars = 4,
+    light_after = 5,  // the light stays with the viewer
+    light_before = 6, // the light turns with the surface
+};
+
+constexpr bool is_lit(fill_type fill) {
+    return fill == fill_type::light_after || fill == fill_type::light_before;
+}
+
+enum class stereo_mode { none = 0, alternate = 1, superimpose = 2, photo = 3 };
+
+// Whether both eyes share one picture, for red/blue glasses.
+constexpr bool merges_eyes(stereo_mode stereo) {
+    return stereo == stereo_mode::alternate || stereo == stereo_mode::superimpose;
+}
+
+enum class scene_format {
+    none = 0,
+    dkb = 1,
+    vivid = 2,
+    raw = 3,
+    mtv = 4,
+    rayshade = 5,
+    acrospin = 6,
+    dxf = 7
+};
+
 // In the sphere form the three rotations and `x_scale` hold the longitudes and latitudes that the image
 // spans, and `y_scale` holds the radius.
 struct three_d_settings {
@@ -18,7 +52,7 @@ struct three_d_settings {
     int y_scale = 90;
     int roughness = 30;
     int waterline = 0;
-    int filltype = 0;
+    fill_type filltype = fill_type::points;
     int perspective = 0;
     int x_shift = 0;
     int y_shift = 0;
@@ -39,10 +73,10 @@ struct three_d_settings {
     bool preview = false;
     bool showbox = false;
     int coarse = 20;
-    int ray = 0;
+    scene_format ray = scene_format::none;
     bool brief = false;
 
-    int stereo = 0;
+    stereo_mode stereo = stereo_mode::none;
     int interocular = 0;
     int converge = 0;
     int red_crop_left = 4;

@@ -83,6 +83,7 @@ enum class debug_mode {
     time_encoding = 200,       // log how long saving takes
     keep_color_zero = 470,     // even in boundary tracing
     work_area_notice = 2222,   // the 3-D transform reports the memory that it uses
+    no_point_shortcut = 2224,  // it draws plain points like any other fill
     complex_power_only = 6000, // even for whole exponents
 };
 
