@@ -78,6 +78,12 @@ void trace_region(entry_scan& scan, point start, int color) {
 }
 
 void trace_row(entry_scan& scan, int row) {
+    scan.ask_ahead([&](auto expect) {
+        for (int col = scan.area.work.xstart; col <= scan.area.calc_xstop; ++col) {
+            if (scan.canvas.get_color(col, row) == 0)
+                expect(col, row);
+        }
+    });
     scan.start_run();
     int previous_color = 0;
     int& col = scan.progress.status_col;

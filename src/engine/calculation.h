@@ -40,10 +40,15 @@ public:
     // The colour, within the number of colours; nothing when a key interrupted the work.
     virtual std::optional<int> color_of(point pixel) = 0;
 
+    // A routine whose pixels do not depend on each other may be told which are likely to be asked for next,
+    // and work on them together. That changes no result.
+    virtual bool computes_ahead() const { return false; }
+    virtual void compute_ahead(std::span<const point>) {}
+
     // Set by the scans before a pixel that does not follow its neighbour, and cleared after it.
     bool reset_periodicity = false;
 
-    // How many iterations the last pixel took.
+    // How many iterations the last pixel took, unless it was computed ahead.
     int iterations_done = 0;
 };
 

@@ -2,9 +2,10 @@
 
 #include "engine/colorings.h"
 #include "engine/log_colour_table.h"
+#include "engine/vector_orbits.h"
 
-#include <bit>
 #include <cmath>
+#include <vector>
 
 namespace varquin {
 namespace {
@@ -13,26 +14,6 @@ bool is_julia(fractal_id type) {
     return type == fractal_id::julia || type == fractal_id::julia_float;
 }
 
-struct float_arithmetic {
-    using number = double;
-    static number from(double value) { return value; }
-    static double value_of(number a) { return a; }
-    static number product(number a, number b) { return a * b; }
-    static number twice_product(number a, number b) { return (a + a) * b; }
-};
-
-// Sums have 64 bits. A factor is cut to 32, which is 4.0: an orbit that far out escapes in any case.
-struct fixed_arithmetic {
-    using number = std::int64_t;
-    static constexpr int shift = 29;
-    static number from(double value) { return saturate<number>(value * (1 << shift)); }
-    static double value_of(number a) { return static_cast<double>(a) / (1 << shift); }
-    static number product(number a, number b) { return scale_down(number{narrow(a)} * narrow(b), shift); }
-    static number twice_product(number a, number b) {
-        return scale_down(number{narrow(a)} * narrow(b), shift - 1);
-    }
-};
-
 template <class Arithmetic>
 class fast_mandel_pixel final : public pixel_routine {
 public:
@@ -40,26 +21,96 @@ public:
         : image_(calc.image), coloring_(calc.settings.coloring),
           table_(coloring_, image_.maxiter, image_.num_colors), canvas_(calc.canvas), orbits_(calc.orbits),
           keys_(calc.keys) {
+        limit_ = {.bailout = image_.integer_math ? image_.bailout_limit_fixed
+                                                 : static_cast<number>(image_.bailout_limit),
+                  .tolerance = -1,
+                  .last_count = std::max(image_.maxiter, 1) - 1};
         if (image_.periodicity_check != 0 && coloring_.inside != inside_coloring::zmag) {
             // Far tighter than the standard loop's, since checking starts at once for every pixel.
             const double halvings = 10 + std::abs(static_cast<double>(image_.periodicity_check));
-            tolerance_ = Arithmetic::from(image_.min_step * std::exp2(-halvings));
+            limit_.tolerance = Arithmetic::from(image_.min_step * std::exp2(-halvings));
         }
     }
 
     std::optional<int> color_of(point pixel) override {
-        const bool watched = orbits_.switched_on || coloring_.inside == inside_coloring::epsilon_cross;
-        const complex_double at = image_.pixel_point(pixel);
-        const outcome end = watched ? iterate<true>(at) : iterate<false>(at);
-        orbits_.scrub_orbit();
-        if (end.reason == stop::key)
-            return std::nullopt;
+        if (!colors_ahead_.empty() && color_ahead(pixel) != not_computed)
+            return color_ahead(pixel);
 
-        const bool inside = end.reason == stop::limit || end.reason == stop::cycle;
-        iterations_done = inside ? image_.maxiter : std::max(end.count, 1);
-        int color = unmapped_color(end);
+        orbit_type orbit = start_orbit(pixel);
+        if (is_watched())
+            run_watched(orbit);
+        while (orbit.goes_on(limit_) && keys_.peek_key() == no_key) {
+            const int from = orbit.count;
+            orbit.advance(keyboard::work_between_polls, limit_);
+            keys_.key_pressed_after(orbit.count - from);
+        }
+        return keys_.peek_key() == no_key ? std::optional(color_for(orbit, pixel)) : std::nullopt;
+    }
+
+    bool computes_ahead() const override { return std::is_same_v<orbit_type, float_orbit> && !is_watched(); }
+
+    void compute_ahead(std::span<const point> pixels) override {
+        if constexpr (std::is_same_v<orbit_type, float_orbit>) {
+            colors_ahead_.resize(static_cast<std::size_t>(image_.image_width) * image_.image_height,
+                                 not_computed);
+            batch_.clear();
+            for (const point pixel : pixels)
+                batch_.push_back(start_orbit(pixel));
+            finish_orbits(batch_, limit_, keys_);
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                if (!batch_[i].goes_on(limit_))
+                    color_ahead(pixels[i]) = static_cast<std::int16_t>(color_for(batch_[i], pixels[i]));
+            }
+        }
+    }
+
+private:
+    using orbit_type = quadratic_orbit<Arithmetic>;
+    using number = typename Arithmetic::number;
+
+    static constexpr std::int16_t not_computed = -1;
+
+    std::int16_t& color_ahead(point pixel) {
+        return colors_ahead_[static_cast<std::size_t>(pixel.y) * image_.image_width + pixel.x];
+    }
+
+    bool is_watched() const {
+        return orbits_.switched_on || coloring_.inside == inside_coloring::epsilon_cross;
+    }
+
+    orbit_type start_orbit(point pixel) const {
+        const complex_double at = image_.pixel_point(pixel);
+        const number x = Arithmetic::from(at.x);
+        const number y = Arithmetic::from(at.y);
+        const number px = Arithmetic::from(image_.complex_param1.x);
+        const number py = Arithmetic::from(image_.complex_param1.y);
+        return is_julia(image_.fractal_type) ? orbit_type{x, y, px, py, -1}
+                                             : orbit_type{x + px, y + py, x, y, 0};
+    }
+
+    int axis_color(const orbit_type& orbit) const {
+        return coloring_.inside == inside_coloring::epsilon_cross ? epsilon_cross_color(orbit.z()) : 0;
+    }
+
+    // One step at a time. A point near an axis ends the orbit as an escape does.
+    void run_watched(orbit_type& orbit) {
+        while (orbit.goes_on(limit_) &&
+               !(orbits_.switched_on ? keys_.key_pressed() : keys_.key_pressed_after(1))) {
+            orbit.advance(1, limit_);
+            if (axis_color(orbit) != 0)
+                orbit.end = orbit_end::escaped;
+            else if (orbits_.switched_on)
+                orbits_.plot_orbit_float(orbit.z());
+        }
+        orbits_.scrub_orbit();
+    }
+
+    int color_for(const orbit_type& orbit, point pixel) {
+        const bool inside = orbit.end != orbit_end::escaped;
+        iterations_done = inside ? image_.maxiter : std::max(orbit.count, 1);
+        int color = inside ? inside_color(orbit) : outside_color(orbit);
         if (image_.potential_active) {
-            const int height = continuous_potential(norm(end.z), iterations_done, coloring_, image_);
+            const int height = continuous_potential(norm(orbit.z()), iterations_done, coloring_, image_);
             color = potential_color(height, pixel, canvas_);
         }
         if (!inside || (!plain_color(coloring_.inside) && color == image_.maxiter))
@@ -67,105 +118,28 @@ public:
         return fold_color(color, image_.num_colors);
     }
 
-private:
-    using number = typename Arithmetic::number;
-
-    enum class stop { escape, axis, limit, cycle, key };
-
-    struct outcome {
-        stop reason;
-        int count;
-        complex_double z;
-    };
-
-    // Every so many iterations the orbit is compared with the value that it had at the last power of two.
-    // That schedule is the same for every pixel, so no pixel's result depends on another's.
-    static constexpr int cycle_check_interval = 8;
-
-    template <bool Watched>
-    outcome iterate(complex_double at) {
-        const bool julia = is_julia(image_.fractal_type);
-        const auto convert = [](complex_double z) {
-            return std::pair(Arithmetic::from(z.x), Arithmetic::from(z.y));
-        };
-        const auto [px, py] = convert(image_.complex_param1);
-        auto [x, y] = convert(at);
-        const number cx = julia ? px : x;
-        const number cy = julia ? py : y;
-        if (!julia) {
-            x += px;
-            y += py;
-        }
-
-        const number limit =
-            image_.integer_math ? image_.bailout_limit_fixed : static_cast<number>(image_.bailout_limit);
-        number xx = Arithmetic::product(x, x);
-        number yy = Arithmetic::product(y, y);
-        number saved_x = x;
-        number saved_y = y;
-        stop reason = stop::limit;
-        int count = julia ? 0 : 1;
-        for (const int maxiter = image_.maxiter; count < maxiter; ++count) {
-            y = Arithmetic::twice_product(x, y) + cy;
-            x = xx - yy + cx;
-            xx = Arithmetic::product(x, x);
-            yy = Arithmetic::product(y, y);
-            if constexpr (Watched) {
-                reason = watch({Arithmetic::value_of(x), Arithmetic::value_of(y)}).value_or(reason);
-                if (reason != stop::limit)
-                    break;
-            }
-            if (xx + yy > limit) {
-                reason = stop::escape;
-                break;
-            }
-            if (count % cycle_check_interval != 0)
-                continue;
-            if (tolerance_ && std::abs(x - saved_x) <= *tolerance_ && std::abs(y - saved_y) <= *tolerance_) {
-                reason = stop::cycle;
-                break;
-            }
-            if (std::has_single_bit(static_cast<unsigned>(count))) {
-                saved_x = x;
-                saved_y = y;
-            }
-            if (count % keyboard::work_between_polls == 0 && count != 0 && keys_.key_pressed())
-                break;
-        }
-        if (keys_.key_pressed_after(std::max(count, 1)))
-            reason = stop::key;
-        return {reason, count, {Arithmetic::value_of(x), Arithmetic::value_of(y)}};
+    int outside_color(const orbit_type& orbit) const {
+        if (const int color = axis_color(orbit); color != 0)
+            return color;
+        if (uses_escape_point(coloring_.outside))
+            return escape_point_color(coloring_.outside, orbit.count, orbit.z(), image_.maxiter);
+        return plain_color(coloring_.outside).value_or(orbit.count);
     }
 
-    std::optional<stop> watch(complex_double z) {
-        if (coloring_.inside == inside_coloring::epsilon_cross && epsilon_cross_color(z) != 0)
-            return stop::axis;
-        if (orbits_.switched_on) {
-            orbits_.plot_orbit_float(z);
-            if (keys_.key_pressed())
-                return stop::key;
-        }
-        return std::nullopt;
-    }
-
-    int unmapped_color(const outcome& end) const {
-        const int maxiter = image_.maxiter;
-        if (end.reason == stop::axis)
-            return epsilon_cross_color(end.z);
-        if (end.reason == stop::escape)
-            return plain_color(coloring_.outside)
-                .value_or(escape_point_color(coloring_.outside, end.count, end.z, maxiter));
-        if (end.reason == stop::cycle && image_.periodicity_check < 0)
+    int inside_color(const orbit_type& orbit) const {
+        if (orbit.end == orbit_end::cycle && image_.periodicity_check < 0)
             return cycle_color;
         if (coloring_.inside == inside_coloring::zmag)
-            return truncate_or_zero(norm(end.z) * maxiter / 2 + 1);
-        return plain_color(coloring_.inside).value_or(maxiter);
+            return truncate_or_zero(norm(orbit.z()) * image_.maxiter / 2 + 1);
+        return plain_color(coloring_.inside).value_or(image_.maxiter);
     }
 
     const image_constants& image_;
     coloring_settings coloring_;
     log_colour_table table_;
-    std::optional<number> tolerance_; // of the cycle check, when that is on
+    typename orbit_type::limits limit_;
+    std::vector<orbit_type> batch_;
+    std::vector<std::int16_t> colors_ahead_; // for every pixel of the image, once any was computed ahead
     pixel_canvas& canvas_;
     orbit_display& orbits_;
     keyboard& keys_;

@@ -116,14 +116,20 @@ std::unique_ptr<orbit_routine> make_orbit_routine(Start start, Step step) {
             // Local copies can live in registers.
             orbit_state orbit = state;
             cycle_check cycles = check;
-            orbit_end end = orbit_end::unfinished;
-            while (end == orbit_end::unfinished && orbit.color_iter < last) {
-                ++orbit.color_iter;
-                if (step_(orbit, image))
-                    end = orbit_end::escaped;
-                else if (cycles.closes_cycle(orbit.new_z, orbit.color_iter))
-                    end = orbit_end::cycle;
-            }
+            const auto run_to = [&](int stop, auto closes_cycle) {
+                while (orbit.color_iter < stop) {
+                    ++orbit.color_iter;
+                    if (step_(orbit, image)) [[unlikely]]
+                        return orbit_end::escaped;
+                    if (closes_cycle()) [[unlikely]]
+                        return orbit_end::cycle;
+                }
+                return orbit_end::unfinished;
+            };
+            // Until cycles are looked for, the loop is nothing but the step.
+            orbit_end end = run_to(std::min(last, cycles.period_check_after), [] { return false; });
+            if (end == orbit_end::unfinished)
+                end = run_to(last, [&] { return cycles.closes_cycle(orbit.new_z, orbit.color_iter); });
             state = orbit;
             check = cycles;
             return end;

@@ -10,19 +10,27 @@ namespace {
 // The coarse pass calculates the pixels whose row and column are even, each standing in for a block of four.
 void coarse_row(entry_scan& scan, int row) {
     const work_area& area = scan.area;
-    const int bottom = std::min(row | 1, area.calc_ystop);
-    for (int col = area.work.xstart; col <= area.calc_xstop; col = (col | 1) + 1) {
+    const auto each_pixel = [&](auto visit) {
+        for (int col = area.work.xstart; col <= area.calc_xstop; col = (col | 1) + 1)
+            visit(col, row);
+    };
+    scan.ask_ahead(each_pixel);
+    each_pixel([&](int col, int) {
         const int color = scan.calculate(col, row);
-        for (int y = row; y <= bottom; ++y)
+        for (int y = row; y <= std::min(row | 1, area.calc_ystop); ++y)
             scan.plotter.plot_run(y, col, std::min(col | 1, area.calc_xstop), color);
-    }
+    });
 }
 
 void fine_row(entry_scan& scan, int row, bool after_coarse_pass) {
-    for (int col = scan.area.work.xstart; col <= scan.area.calc_xstop; ++col) {
-        if (!after_coarse_pass || (row | col) % 2 != 0)
-            scan.calculate(col, row);
-    }
+    const auto each_pixel = [&](auto visit) {
+        for (int col = scan.area.work.xstart; col <= scan.area.calc_xstop; ++col) {
+            if (!after_coarse_pass || (row | col) % 2 != 0)
+                visit(col, row);
+        }
+    };
+    scan.ask_ahead(each_pixel);
+    each_pixel([&](int col, int) { scan.calculate(col, row); });
 }
 
 // Calculates `count` pixels from `at` on. A short trail of them shows how far it has come.

@@ -3,6 +3,8 @@
 
 #include "engine/calculation.h"
 
+#include <vector>
+
 namespace varquin {
 
 // Thrown by `entry_scan::calculate` when a key stops the work. Each scan catches it, to queue what is left.
@@ -23,6 +25,19 @@ public:
     // Calculates a pixel, plots it and returns its colour.
     int calculate(int col, int row);
 
+    // `list` is given a function (col, row), and calls it for the pixels that the scan expects to calculate
+    // next. It is not run at all for a pixel routine that has no use for them.
+    template <class List>
+    void ask_ahead(List list) {
+        if (showdot_ > 0 || !pixels_.computes_ahead())
+            return;
+        expected_.clear();
+        list([this](int col, int row) { expected_.push_back({col, row}); });
+        // A single orbit is quicker on its own.
+        if (expected_.size() > 1)
+            pixels_.compute_ahead(expected_);
+    }
+
     // The next pixel does not follow its neighbour.
     void start_run() { pixels_.reset_periodicity = true; }
 
@@ -42,6 +57,7 @@ private:
     work_list& pending_;
     int showdot_;
     int lowest_color_;
+    std::vector<point> expected_;
 };
 
 void one_or_two_pass_scan(entry_scan& scan, bool two_passes);

@@ -120,22 +120,57 @@ private:
     }
 
     void calculate_grid_row(int y) {
+        const auto each_point = [&](auto visit) {
+            for (int x = left_; x <= area_.calc_xstop; x += size())
+                visit(x, y);
+        };
+        scan_.ask_ahead(each_point);
         scan_.start_run();
-        for (int x = left_; x <= area_.calc_xstop; x += size())
-            scan_.calculate(x, y);
+        each_point([&](int x, int) { scan_.calculate(x, y); });
+    }
+
+    // Visits the corner of each block of a row that is not known to be uniform, and says whether the block to
+    // its left was visited too.
+    template <class Visit>
+    void for_blocks_to_refine(int y, Visit visit) const {
+        bool has_previous = false;
+        for (int x = left_; x <= area_.calc_xstop;) {
+            const bool skipped = pass_ > 0 && x % first_size_ == 0 && !map_.needs_refining(x, y);
+            if (!skipped)
+                visit(point{x, y}, has_previous);
+            has_previous = !skipped;
+            x += skipped ? first_size_ : size();
+        }
+    }
+
+    // Most of the new points of a block get calculated when the known ones around it disagree, or those of
+    // the block before it did.
+    void ask_for_doubtful_points(int y) {
+        scan_.ask_ahead([&](auto expect) {
+            const int s = size();
+            const int h = half();
+            bool doubt_to_the_left = false;
+            for_blocks_to_refine(y, [&](point corner, bool) {
+                const auto near = [&](int dx, int dy) { return neighbour(corner, dx, dy); };
+                const int color = near(0, 0);
+                const bool doubt = near(s, 0) != color || near(0, s) != color || near(s, s) != color ||
+                                   near(0, -h) != color || near(h, -h) != color || near(s, -h) != color;
+                for (const auto& [dx, dy] : {point{0, h}, point{h, 0}, point{h, h}}) {
+                    const bool exists = corner.x + dx <= area_.calc_xstop && y + dy <= area_.calc_ystop;
+                    if (exists && (doubt || (dx == 0 && doubt_to_the_left)))
+                        expect(corner.x + dx, y + dy);
+                }
+                doubt_to_the_left = doubt;
+            });
+        });
     }
 
     void guess_block_row(int y) {
+        ask_for_doubtful_points(y);
         std::optional<block> previous;
-        for (int x = left_; x <= area_.calc_xstop;) {
-            if (pass_ > 0 && x % first_size_ == 0 && !map_.needs_refining(x, y)) {
-                previous.reset();
-                x += first_size_;
-            } else {
-                previous = guess_block({x, y}, previous);
-                x += size();
-            }
-        }
+        for_blocks_to_refine(y, [&](point corner, bool has_previous) {
+            previous = guess_block(corner, has_previous ? previous : std::nullopt);
+        });
     }
 
     // The colour at an offset from a block's corner. Beyond an edge that allows guessing, the corner's own

@@ -70,11 +70,15 @@ bool all_pixels(box pixels, Visit visit) {
 }
 
 void calculate_line(entry_scan& scan, box line) {
+    const auto each_pixel = [&](auto visit) {
+        all_pixels(line, [&](int col, int row) {
+            visit(col, row);
+            return true;
+        });
+    };
+    scan.ask_ahead(each_pixel);
     scan.start_run();
-    all_pixels(line, [&](int col, int row) {
-        scan.calculate(col, row);
-        return true;
-    });
+    each_pixel([&](int col, int row) { scan.calculate(col, row); });
 }
 
 std::array<box, 4> edges_of(box b) {
