@@ -3,6 +3,7 @@
 #include "fractals/classic.h"
 #include "fractals/test_type.h"
 #include "fractals/type_params.h"
+#include "orbits/lsystem.h"
 
 namespace varquin {
 namespace {
@@ -340,7 +341,8 @@ constexpr fractal_type_row rows[] = {
      .default_corners = {-3, 3, -2.2, 2.2}, .integer_math = 16, .float_twin = popcornjul_float,
      .symmetry = origin, .default_bailout = 4},
     {.type = lsystem, .name = "lsystem", .params = lsystem_params, .help = {138, 138},
-     .flags = no_zoom | no_guessing | no_tracing | no_resume, .default_corners = {-1, 1, -1, 1}},
+     .flags = no_zoom | no_guessing | no_tracing | no_resume, .default_corners = {-1, 1, -1, 1},
+     .routines = whole_image(lsystem_calc)},
     {.type = manowarj_float, .name = "*manowarj", .params = julfn_plus_exp_params, .help = {158, 90},
      .flags = julibrot_orbit, .default_corners = {-2.5, 1.5, -1.5, 1.5}, .mandel_twin = manowar_float,
      .float_twin = manowarj, .default_bailout = 4, .routines = escape_time(manowarj_setup)},

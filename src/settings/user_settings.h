@@ -81,6 +81,7 @@ enum class debug_mode {
     standard_loop = 90,        // no fast path and no specialised orbits
     keep_start_up = 110,       // parameter entries may use the start-up options
     time_encoding = 200,       // log how long saving takes
+    no_point_queue = 300,      // the Julia window draws by a random walk
     keep_color_zero = 470,     // even in boundary tracing
     work_area_notice = 2222,   // the 3-D transform reports the memory that it uses
     no_point_shortcut = 2224,  // it draws plain points like any other fill
