@@ -1,5 +1,6 @@
 #include "fractals/type_table.h"
 
+#include "fractals/cellular.h"
 #include "fractals/classic.h"
 #include "fractals/test_type.h"
 #include "fractals/type_params.h"
@@ -437,7 +438,8 @@ constexpr fractal_type_row rows[] = {
      .flags = julibrot_orbit, .default_corners = {-2, 2, -1.5, 1.5}, .mandel_twin = quat, .symmetry = origin,
      .default_bailout = 64},
     {.type = cellular, .name = "cellular", .params = cellular_params, .help = {118, 40},
-     .flags = no_zoom | no_guessing | no_tracing, .default_corners = {-1, 1, -1, 1}},
+     .flags = no_zoom | no_guessing | no_tracing, .default_corners = {-1, 1, -1, 1},
+     .routines = whole_image(cellular_calc)},
     {.type = julibrot_float, .name = "*julibrot", .help = {133, 133},
      .flags = no_guessing | no_tracing | no_rotation | no_resume, .default_corners = {-2, 2, -1.5, 1.5},
      .float_twin = julibrot, .default_bailout = 4},

@@ -65,6 +65,11 @@ struct type_options {
     miim_order miim_traversal = miim_order::breadth_first;
     miim_branch miim_side = miim_branch::left_first;
     julibrot_mode julibrot_3d_mode = julibrot_mode::monocular;
+    bool cellular_next_screen = false; // a continued automaton goes on from screen to screen
+
+    // The equation z^degree = root that the complex Newton types solved last.
+    complex_double newton_degree{3, 0};
+    complex_double newton_root{1, 0};
 
     // The second plane of a four-dimensional formula.
     int transparent3d = 0;
