@@ -42,6 +42,7 @@ struct explorer {
 
     zoom_box zoom;
     image_history history;
+    unsigned save_count = 0;
     bool zoom_disabled = true;    // there is no picture, or the settings have left it behind
     bool image_on_screen = false; // the colour keys have something to act on
     bool tool_window_up = false;  // a tool has taken over the pointer on the canvas

@@ -1,5 +1,6 @@
 #include "frame/main_frame.h"
 
+#include "dialogs/file/image_file_dialogs.h"
 #include "frame/icon.h"
 #include "frame/menus.h"
 #include "params/command_line.h"
@@ -29,6 +30,9 @@ void main_frame::init_program() {
     const start_up_requests requests = process_command_line(target, arguments_);
     view_.start(requests.private_colormap);
     view_.set_busy(false);
+
+    if (const image_source source = state_.settings.source; requests.load_image && !source.image_3d_mode)
+        load_image_file(work_, source.image_file_name);
 }
 
 void main_frame::show_message(message_kind kind, std::string_view text) {

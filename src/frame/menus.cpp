@@ -1,5 +1,6 @@
 #include "frame/menus.h"
 
+#include "dialogs/file/image_file_dialogs.h"
 #include "dialogs/options/basic_options_dialog.h"
 #include "dialogs/zoom/zoom_color_dialog.h"
 #include "explorer/create_image.h"
@@ -67,8 +68,8 @@ private:
             {"load_saved_par_btn", "Load saved parameter set...", "[ @ ]", "Shift<Key>2"},
             {"save_par_btn", "Save parameter set to file...", "[ b ]", "<Key>b"},
 
-            {"load_image_btn", "Load image from file...", "[ r ]", "<Key>r"},
-            {"save_image_btn", "Save image to file...", "[ s ]", "<Key>s"},
+            {"load_image_btn", "Load image from file...", "[ r ]", "<Key>r", run(load_image_dialog)},
+            {"save_image_btn", "Save image to file...", "[ s ]", "<Key>s", run(save_image_dialog)},
 
             {"quit_btn", "Quit varquin", "[ q ]", "<Key>q", run(confirm_quit)},
         };

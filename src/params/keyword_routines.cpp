@@ -4,6 +4,7 @@
 #include "base/file_names.h"
 #include "base/text.h"
 #include "fractals/type_table.h"
+#include "imagefile/tiles.h"
 #include "palette/map_file.h"
 #include "params/colors_text.h"
 #include "settings/view.h"
@@ -89,6 +90,15 @@ bool apply_filename(option& given) {
     source.image_file_name = given.value.text;
     source.filename_given = true;
     return true;
+}
+
+bool apply_makemig(option& given) {
+    const std::vector<option_field>& fields = given.value.fields;
+    if (fields.size() < 2 || !fields[0].integer || !fields[1].integer)
+        return false;
+    given.failure_reported = !make_mig(*fields[0].integer, *fields[1].integer,
+                                       given.settings().program.fractdir, given.target.user);
+    return !given.failure_reported;
 }
 
 bool apply_map(option& given) {

@@ -153,6 +153,7 @@ std::vector<keyword> make_keywords() {
         {"filename", display_changed, apply_filename},
         {"map", no_change, apply_map},
         {"colors", no_change, apply_colors},
+        {"makemig", fractal_changed, apply_makemig},
         {"savename", no_change, output_name(&program::savename)},
         {"lightname", no_change, output_name(&three_d_output::lightname)},
         {"parmfile", no_change, text(&program::command_file, max_path_length)},

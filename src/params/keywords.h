@@ -14,7 +14,8 @@ struct option {
     option_target& target;
     option_value value;
     option_mode mode;
-    unsigned effects; // the keyword's, unless its routine knows better
+    unsigned effects;              // the keyword's, unless its routine knows better
+    bool failure_reported = false; // the routine has told the user why it refuses
 
     user_settings& settings() const { return target.settings; }
 };
@@ -55,6 +56,7 @@ bool apply_inside(option& given);
 bool apply_invert(option& given);
 bool apply_julibrot3d(option& given);
 bool apply_logmap(option& given);
+bool apply_makemig(option& given);
 bool apply_map(option& given);
 bool apply_miim(option& given);
 bool apply_orbitname(option& given);

@@ -23,6 +23,8 @@ std::optional<unsigned> process_option(option_target& target, std::string_view t
                      mode, found->effects};
         if (found->apply(given))
             return given.effects;
+        if (given.failure_reported)
+            return std::nullopt;
     }
     argument_error(target, text);
     return std::nullopt;

@@ -34,6 +34,7 @@ struct image_source {
     bool overlay = false;
     bool lacks_fractal_info = false; // the picture on the canvas came from a file of another program
     bool shows_transform = false;    // the picture on the canvas is that file's 3-D transform
+    bool loaded_3d_flag = false;     // the file that was loaded last held a 3-D transform already
 };
 
 // Draws the image smaller than the canvas.
@@ -56,6 +57,7 @@ constexpr int program_release = 1822;
 // Settings of particular types, which "reset" leaves alone.
 struct type_options {
     int release = program_release; // the version whose behaviour the image was made with
+    int system_code = 0;           // from the image file loaded last, and passed on to the next one saved
     int rseed = static_cast<int>(std::time(nullptr));
     bool rseed_given = false;
 
