@@ -13,6 +13,9 @@ struct workspace {
     explorer& state;
     canvas_view& view;
     window_sizer& sizer;
+
+    // As it was before the options were read, for "Defaults" to show.
+    const int start_up_rseed = state.settings.options.rseed;
 };
 
 } // namespace varquin

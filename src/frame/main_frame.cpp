@@ -1,6 +1,7 @@
 #include "frame/main_frame.h"
 
 #include "dialogs/file/image_file_dialogs.h"
+#include "dialogs/misc/resize_window_dialog.h"
 #include "frame/icon.h"
 #include "frame/menus.h"
 #include "params/command_line.h"
@@ -53,7 +54,7 @@ answer main_frame::ask(std::string_view question, answer default_answer) {
 
 void main_frame::open_dialog(dialog_request dialog) {
     switch (dialog) {
-    case dialog_request::resize_window: break;
+    case dialog_request::resize_window: return show_resize_main_window_dialog(work_);
     case dialog_request::formula_file:
     case dialog_request::ifs_file:
     case dialog_request::lsystem_file: break;

@@ -1,7 +1,12 @@
 #include "frame/menus.h"
 
 #include "dialogs/file/image_file_dialogs.h"
+#include "dialogs/misc/resize_window_dialog.h"
+#include "dialogs/misc/starfield_dialog.h"
 #include "dialogs/options/basic_options_dialog.h"
+#include "dialogs/options/extended_options_dialog.h"
+#include "dialogs/options/view_window_dialog.h"
+#include "dialogs/parameters/type_selection_dialog.h"
 #include "dialogs/zoom/zoom_color_dialog.h"
 #include "explorer/create_image.h"
 
@@ -78,8 +83,8 @@ private:
     entries options() const {
         return {
             {"option_menu_btn_0", "Basic options...", "[ x ]", "<Key>x", run(show_basic_options_dialog)},
-            {"option_menu_btn_1", "Extended options...", "[ y ]", "<Key>y"},
-            {"option_menu_btn_2", "View window options...", "[ v ]", "<Key>v"},
+            {"option_menu_btn_1", "Extended options...", "[ y ]", "<Key>y", run(show_extended_options_dialog)},
+            {"option_menu_btn_2", "View window options...", "[ v ]", "<Key>v", run(show_view_window_dialog)},
 
             {"option_menu_btn_3", "Fractal 3D parameters...", "[ i ]", "<Key>i"},
         };
@@ -88,8 +93,8 @@ private:
     entries parameters() const {
         bool& forwarding = state_.settings.program.param_forwarding;
         return {
-            {"fractal_types_menu_btn1", "Select fractal type", "[ t ]", "<Key>t"},
-            {"fractal_types_menu_btn2", "Current parameters", "[ z ]", "<Key>z"},
+            {"fractal_types_menu_btn1", "Select fractal type", "[ t ]", "<Key>t", run(show_type_selection_dialog)},
+            {"fractal_types_menu_btn2", "Current parameters", "[ z ]", "<Key>z", run(show_current_parameters)},
             cascade("fractal_types_menu_btn3", "Parameter forwarding", "fractal_types_submenu_pane", {
                 toggle("fractal_types_submenu_btn1", "On", forwarding, true),
                 toggle("fractal_types_submenu_btn2", "Off", forwarding, false)}),
@@ -154,8 +159,8 @@ private:
         return {
             {"misc_menu_btn_0", "Info about image", "[ Tab ]", "<Key>Tab"},
 
-            {"misc_menu_btn_1", "Resize window", "[  Z  ]", "Shift<Key>z"},
-            {"misc_menu_btn_2", "Create starfield", "[  a  ]", "<Key>a", {}, enough_colors},
+            {"misc_menu_btn_1", "Resize window", "[  Z  ]", "Shift<Key>z", run(show_resize_main_window_dialog)},
+            {"misc_menu_btn_2", "Create starfield", "[  a  ]", "<Key>a", run(show_starfield_dialog), enough_colors},
             {"misc_menu_btn_3"},
             cascade("misc_menu_btn_4", "Flip image", "flip_submenu_pane", {
                 {"flip_btn_0", " Horizontal (X Axis)"},

@@ -64,4 +64,30 @@ void dialog::read_help() const {
     app.read_help(help_topic_.value_or(app.help_topic));
 }
 
+void standard_dialog::build(const field& content, const button_names& names) {
+    std::vector<dialog_button> buttons;
+    const auto add = [&](const char* name, const char* label, action activate) {
+        if (name)
+            buttons.push_back({name, label, std::move(activate)});
+    };
+    add(names.help, "Help", [this] { read_help(); });
+    add(names.apply, "Apply", [this] { apply_fields(); });
+    add(names.reset, "Reset", [this] {
+        reset_fields();
+        fields.show_values();
+    });
+    add(names.defaults, "Defaults", [this] {
+        default_fields();
+        fields.show_values();
+    });
+    add(names.cancel, "Cancel", [this] { cancel(); });
+    add(names.done, "Done", [this] {
+        if (apply_fields()) {
+            close();
+            done();
+        }
+    });
+    dialog::build(content, buttons);
+}
+
 } // namespace varquin

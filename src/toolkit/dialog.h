@@ -63,15 +63,34 @@ struct button_names {
     const char* done = nullptr;
 };
 
-// A dialog that edits a copy of some settings. Its fields are bound to the members of `working`; Reset and
-// Defaults change only that copy, and Apply and Done store it.
-template <class Values>
-class settings_dialog : public dialog {
+// A dialog with some or all of Help, Apply, Reset, Defaults, Cancel and Done.
+class standard_dialog : public dialog {
 public:
     using dialog::dialog;
 
+protected:
+    void build(const field& content, const button_names& names);
+
+    // Apply and Done. False, after saying why, keeps the dialog open.
+    virtual bool apply_fields() = 0;
+
+    // Reset and Defaults change the values that the fields are bound to, which are then shown.
+    virtual void reset_fields() {}
+    virtual void default_fields() {}
+
+    // Called when Done has closed the dialog.
+    virtual void done() {}
+};
+
+// A dialog that edits a copy of some settings. Its fields are bound to the members of `working`; Reset and
+// Defaults change only that copy, and Apply and Done store it.
+template <class Values>
+class settings_dialog : public standard_dialog {
+public:
+    using standard_dialog::standard_dialog;
+
     void open() {
-        working = at_open_ = current();
+        take_current_values();
         show();
     }
 
@@ -82,43 +101,23 @@ protected:
     // Puts `working` into the settings. False, after saying why, keeps the dialog open.
     virtual bool store() = 0;
 
-    // Called when Done has closed the dialog.
-    virtual void done() {}
+    void take_current_values() { working = at_open_ = current(); }
 
-    void build(const field& content, const button_names& names) {
-        std::vector<dialog_button> buttons;
-        const auto add = [&](const char* name, const char* label, action activate) {
-            if (name)
-                buttons.push_back({name, label, std::move(activate)});
-        };
-        add(names.help, "Help", [this] { read_help(); });
-        add(names.apply, "Apply", [this] { apply(); });
-        add(names.reset, "Reset", [this] { show_instead(at_open_); });
-        add(names.defaults, "Defaults", [this] { show_instead(defaults()); });
-        add(names.cancel, "Cancel", [this] { cancel(); });
-        add(names.done, "Done", [this] {
-            if (apply()) {
-                close();
-                done();
-            }
-        });
-        dialog::build(content, buttons);
-    }
+    // The values of the opening, or of the last Apply.
+    const Values& values_at_open() const { return at_open_; }
 
     Values working{};
 
 private:
-    bool apply() {
+    bool apply_fields() override {
         if (!fields.read_texts() || !store())
             return false;
         at_open_ = working;
         return true;
     }
 
-    void show_instead(const Values& values) {
-        working = values;
-        fields.show_values();
-    }
+    void reset_fields() override { working = at_open_; }
+    void default_fields() override { working = defaults(); }
 
     Values at_open_{};
 };

@@ -1,6 +1,6 @@
 #include "toolkit/fields.h"
 
-#include "base/text.h"
+#include "explorer/typed_text.h"
 #include "toolkit/message_boxes.h"
 
 #include <Xm/Form.h>
@@ -11,7 +11,6 @@
 #include <Xm/Scale.h>
 #include <Xm/TextF.h>
 #include <Xm/ToggleB.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <optional>
@@ -67,18 +66,19 @@ text_binding bind_text(std::string& value) {
 }
 
 text_binding bind_real(application& app, double& value) {
-    return {[&value] { return fmt::format("{:+.17g}", value); },
+    return {[&value] { return real_text(value); },
             [&app, &value](const std::string& text) {
-                const std::optional<double> number = parse_real(text);
-                if (!number)
+                const typed_number<double> number = scan_typed_number<double>(text);
+                if (number.is_valid)
+                    value = *number.leading;
+                else
                     caution_about_number(app, text);
-                value = number.value_or(value);
-                return number.has_value();
+                return number.is_valid;
             }};
 }
 
 void caution_about_number(application& app, const std::string& text) {
-    show_caution_dialog(app, fmt::format("Cannot resolve floating point number \"{}\".", text));
+    show_caution_dialog(app, cannot_resolve(a_real_number, text));
 }
 
 field scale(std::string name, std::string title, int minimum, int maximum, int_binding value,
@@ -174,14 +174,22 @@ field enabled_when(std::function<bool()> condition, field inner) {
     };
 }
 
-field framed(std::string frame_name, std::string label_name, std::string title, field inner) {
+field framed(std::string frame_name, std::string label_name, std::string title, field inner,
+             resources title_extra) {
     return [=](Widget parent, field_set& fields) {
         Widget frame = create(XmCreateFrame, parent, frame_name, {{XmNmarginWidth, 3}, {XmNmarginHeight, 2}});
         if (!label_name.empty())
-            label(label_name, title, {{XmNframeChildType, XmFRAME_TITLE_CHILD}})(frame, fields);
+            label(label_name, title, joined({{XmNframeChildType, XmFRAME_TITLE_CHILD}}, title_extra))(frame,
+                                                                                                      fields);
         inner(frame, fields);
         return frame;
     };
+}
+
+field titled_text_field(const std::string& prefix, std::string title, text_binding text,
+                        resources title_extra) {
+    return framed(prefix + "_frame", prefix + "_label", std::move(title),
+                  text_field(prefix + "_textfield", std::move(text)), std::move(title_extra));
 }
 
 field rows(std::string name, std::vector<field> children) {

@@ -2,6 +2,7 @@
 // the field, so a value that the widget cannot show exactly is kept as it is.
 #pragma once
 
+#include "base/convert.h"
 #include "toolkit/application.h"
 
 #include <functional>
@@ -49,6 +50,10 @@ struct int_binding {
         : get([&value] { return static_cast<int>(value); }),
           set([&value](int number) { value = static_cast<Value>(number); }) {}
 
+    // The fraction is not shown.
+    int_binding(double& value)
+        : get([&value] { return saturate(value); }), set([&value](int number) { value = number; }) {}
+
     int_binding(std::function<int()> getter, std::function<void(int)> setter)
         : get(std::move(getter)), set(std::move(setter)) {}
 
@@ -90,7 +95,12 @@ field push_button(std::string name, std::string text, action activate);
 field enabled_when(std::function<bool()> condition, field inner);
 
 // A frame round a field. Without a label's name it has no title.
-field framed(std::string frame_name, std::string label_name, std::string title, field inner);
+field framed(std::string frame_name, std::string label_name, std::string title, field inner,
+             resources title_extra = {});
+
+// A text field in a titled frame. The widgets' names are the prefix and "_frame", "_label" and "_textfield".
+field titled_text_field(const std::string& prefix, std::string title, text_binding text,
+                        resources title_extra = {});
 
 // One below the other at full width, and side by side at equal widths.
 field rows(std::string name, std::vector<field> children);

@@ -44,11 +44,13 @@ Widget create_box(application& app, widget_creator creator, const char* name, co
 }
 
 void show_notice(application& app, widget_creator creator, const char* name, const char* title,
-                 std::string_view text) {
+                 std::string_view text, bool offers_help = true) {
     Widget box = XtNameToWidget(app.main_window(), (std::string("*") + name).c_str());
     if (!box) {
         box = create_box(app, creator, name, title);
         remove_button(box, "Cancel");
+        if (!offers_help)
+            remove_button(box, "Help");
     }
     set_values(box, {{XmNmessageString, text}});
     pop_up(box);
@@ -82,6 +84,10 @@ void show_warning(application& app, std::string_view text) {
 
 void show_caution_dialog(application& app, std::string_view text) {
     show_notice(app, XmCreateWarningDialog, "caution_dialog", "Caution", text);
+}
+
+void show_selection_error(application& app, const char* box_name, std::string_view text) {
+    show_notice(app, XmCreateWarningDialog, box_name, "Selection error", text, false);
 }
 
 void show_fatal_dialog(application& app, std::string_view text, int exit_status) {

@@ -13,6 +13,9 @@ void show_inform_dialog(application& app, std::string_view text);
 void show_warning(application& app, std::string_view text);
 void show_caution_dialog(application& app, std::string_view text);
 
+// Likewise, for a name that is not in a selection box's list. It offers no help.
+void show_selection_error(application& app, const char* box_name, std::string_view text);
+
 // Waits for OK, and ends the program with the status.
 [[noreturn]] void show_fatal_dialog(application& app, std::string_view text, int exit_status);
 

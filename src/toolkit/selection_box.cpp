@@ -29,7 +29,8 @@ selection_box::selection_box(application& app, widget_creator creator, const sel
     };
     on<XmSelectionBoxCallbackStruct>(box_, XmNokCallback, report_to(on_ok));
     on<XmSelectionBoxCallbackStruct>(box_, XmNnoMatchCallback, report_to(on_no_match));
-    on(box_, XmNhelpCallback, [this] { app_.read_help(help_topic_); });
+    on_help = [this] { app_.read_help(help_topic_); };
+    on(box_, XmNhelpCallback, [this] { on_help(); });
 
     const action cancel = [this] {
         close();

@@ -29,6 +29,7 @@ public:
     handler on_ok;
     handler on_no_match; // in place of `on_ok`, when XmNmustMatch is set and the text is not in the list
     action on_cancel;    // after Cancel, or the window manager, has closed it
+    action on_help;      // shows the heading's topic, unless it is replaced
 
     // Fills the list, and selects and shows one name.
     void set_items(const std::vector<std::string>& items, const std::string& selected);

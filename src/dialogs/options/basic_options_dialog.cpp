@@ -1,37 +1,13 @@
 #include "dialogs/options/basic_options_dialog.h"
 
+#include "base/convert.h"
+#include "explorer/calculation_options.h"
 #include "toolkit/dialog.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace varquin {
 namespace {
-
-struct basic_options_values {
-    basic_options_values(const user_settings& settings = {})
-        : passes(settings.iteration.passes), maxiter(settings.iteration.maxiter), coloring(settings.coloring),
-          orbitdelay(settings.options.orbitdelay) {}
-
-    void store_in(user_settings& settings) const {
-        settings.iteration.passes = passes;
-        settings.iteration.maxiter = maxiter;
-        settings.coloring.inside = coloring.inside;
-        settings.coloring.outside = coloring.outside;
-        settings.coloring.logmap = coloring.logmap;
-        settings.coloring.biomorph = coloring.biomorph;
-        settings.coloring.decomp = coloring.decomp;
-        settings.coloring.fillcolor = coloring.fillcolor;
-        settings.options.orbitdelay = orbitdelay;
-    }
-
-    bool operator==(const basic_options_values&) const = default;
-
-    scan_mode passes;
-    int maxiter;
-    coloring_settings coloring;
-    int orbitdelay;
-};
 
 // A colouring that is one of several methods, chosen by toggles, or else a colour, chosen by a scale.
 // The last toggle stands for the colour.
@@ -66,7 +42,7 @@ public:
     explicit basic_options_dialog(workspace& work)
         : settings_dialog(work.app, {"Basic Options", "basic_options_dialog", "Basic Options", 23}),
           state_(work.state) {
-        const method_or_color inside("inside", working.coloring.inside,
+        const method_or_color inside("inside", working.inside,
                                      {{"inside_maxiter_toggle", "Maxiter", -1},
                                       {"inside_zmag_toggle", "Magnitude of Z", -59},
                                       {"inside_bof60_toggle", "Beauty of Fractals, p. 60", -60},
@@ -75,7 +51,7 @@ public:
                                       {"inside_star_toggle", "Star Trail", -101},
                                       {"inside_per_toggle", "Period", -102},
                                       {"inside_nnn_toggle", "Enter a color (below)", 0}});
-        const method_or_color outside("outside", working.coloring.outside,
+        const method_or_color outside("outside", working.outside,
                                       {{"outside_iter_toggle", "Iterations", -1},
                                        {"outside_real_toggle", "Iter + Real", -2},
                                        {"outside_imag_toggle", "Iter + Imaginary", -3},
@@ -92,6 +68,13 @@ public:
 
 private:
     field method_toggles() {
+        // An image file may bring any letter. Three passes have no toggle; the others mean guessing.
+        const int_binding method(
+            [this] {
+                const char letter = code_of(working.passes);
+                return std::string_view("123bt").find(letter) == std::string_view::npos ? 'g' : letter;
+            },
+            int_binding(working.passes).set);
         return framed("passes_radio_box_frame", "passes_box_label", "Calculation Method",
                       radio_box("passes_radio_box",
                                 {{"one_pass_toggle", "One pass mode", '1'},
@@ -99,39 +82,31 @@ private:
                                  {"solid_guess_toggle", "Solid guessing mode", 'g'},
                                  {"boundary_trace_toggle", "Boundary trace mode", 'b'},
                                  {"tesseral_mode_toggle", "Tesseral mode", 't'}},
-                                working.passes));
+                                method));
     }
 
     field scales(const method_or_color& inside, const method_or_color& outside) {
-        coloring_settings& coloring = working.coloring;
-        const int_binding sectors(
-            [&] { return coloring.decomp; },
-            [&](int value) {
-                coloring.decomp =
-                    value < 2 ? 0 : static_cast<int>(std::bit_floor(static_cast<unsigned>(value)));
-            });
+        const int_binding sectors([this] { return working.decomp; },
+                                  [this](int value) { working.decomp = decomposition_for(value); });
         return columns(
             "scale_rowcol",
             {rows("left_scales",
                   {inside.color_scale("Specific Inside Color"),
-                   scale("iteration_scale", "Calculation Iterations", 1, 32767, working.maxiter),
+                   scale("iteration_scale", "Calculation Iterations", 2, 32767, working.maxiter),
                    scale("log_palette_scale", "Log palette (0=no,1=yes,-1=old,+n=cmprsd,-n=sqrt)", -255, 255,
-                         coloring.logmap),
-                   scale("biomorph_scale", "Biomorph Color", -1, 255, coloring.biomorph)}),
+                         working.logmap),
+                   scale("biomorph_scale", "Biomorph Color", -1, 255, working.biomorph)}),
              rows("right_scales",
                   {outside.color_scale("Specific Outside Color"),
                    scale("decomposition_scale", "Decomposition (2,4,8,..,256, 0=Off)", 0, 256, sectors),
-                   scale("fill_color_scale", "Fill Color", -255, 255, coloring.fillcolor),
+                   scale("fill_color_scale", "Fill Color", -255, 255, working.fillcolor),
                    scale("orbit_delay_scale", "Orbit Delay", 0, 10000, working.orbitdelay)})});
     }
 
     basic_options_values current() const override { return state_.settings; }
 
     bool store() override {
-        const basic_options_values before = current();
-        working.store_in(state_.settings);
-        if (current() != before)
-            flag_for_recalculation(state_);
+        store_basic_options(state_, working);
         return true;
     }
 
