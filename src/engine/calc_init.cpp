@@ -56,7 +56,10 @@ int fixed_shift_for(const user_settings& settings, const image_constants& image,
 // Chooses the row for `image.use_float`, and what depends on the row.
 void choose_row(image_constants& image, user_settings& settings, type_table types) {
     const fractal_type_row& wanted = types[settings.iteration.fractal_type];
-    const fractal_type_row& float_row = row_in(true, wanted, types);
+    const bool has_no_routines =
+        wanted.routines.kind == calculation_kind::by_twin && wanted.float_twin != fractal_id::no_type;
+    const fractal_type_row& float_row =
+        has_no_routines ? types[wanted.float_twin] : row_in(true, wanted, types);
     image.potential_active = settings.coloring.potential_max_color != 0 && image.num_colors >= 64 &&
                              float_row.routines.kind == calculation_kind::escape_time;
     image.distance_estimator = image.potential_active ? 0 : settings.coloring.distest;

@@ -27,6 +27,10 @@ image_plan julia_plan(calculation& calc, std::unique_ptr<orbit_routine> routine,
     return plan;
 }
 
+void plain_per_pixel_float(orbit_state& orbit, const image_constants& image) {
+    orbit.old_z = image.pixel_point(orbit.pixel);
+}
+
 void julia_per_pixel_float(orbit_state& orbit, const image_constants& image) {
     orbit.old_z = orbit.orbit_temp = image.pixel_point(orbit.pixel);
 }

@@ -26,7 +26,17 @@ image_plan julia_plan(calculation& calc) {
     return julia_plan(calc, make_orbit_routine<Start, Step>());
 }
 
-// Starts at the pixel, and keeps it in `orbit_temp` too.
+// An orbit routine for a step that carries values of its own.
+template <auto Start, class Step>
+std::unique_ptr<orbit_routine> make_orbit_routine(Step step) {
+    return make_orbit_routine([](orbit_state& orbit, const image_constants& image) { Start(orbit, image); },
+                              std::move(step));
+}
+
+// Starts at the pixel.
+void plain_per_pixel_float(orbit_state& orbit, const image_constants& image);
+
+// The same, and keeps it in `orbit_temp` too.
 void julia_per_pixel_float(orbit_state& orbit, const image_constants& image);
 void julia_per_pixel_int(orbit_state& orbit, const image_constants& image);
 
