@@ -1,0 +1,62 @@
+#include "explorer/save_image.h"
+#include "support/gif_judge.h"
+#include "window/running_program.h"
+
+namespace varquin {
+namespace {
+
+using testing::HasSubstr;
+
+using image_files = window_test;
+
+void choose_file(running_program& program, const char* key, const std::string& box, const std::string& name) {
+    program.key(key);
+    program.type(box + ".Text", name);
+    program.click(box + ".OK");
+}
+
+picture saved_picture(const std::string& name, const char* options, extent size) {
+    test_program program(options, size);
+    program.draw();
+    save_image(program.state, name);
+    return program.shown();
+}
+
+TEST_F(image_files, saving_asks_about_the_name_that_the_file_will_really_have) {
+    write_text("pic.gif", "earlier");
+    running_program program;
+    program.key("d");
+    choose_file(program, "s", "save_image_fsb", "pic");
+    EXPECT_EQ(program.text("modal_dialog"), "Overwrite \"pic.gif\"?");
+    program.click("modal_dialog.Cancel");
+    EXPECT_EQ(text_of("pic.gif"), "earlier");
+
+    choose_file(program, "s", "save_image_fsb", scratch.path());
+    EXPECT_THAT(program.text("modal_dialog"), HasSubstr("Cannot overwrite"));
+    program.click("modal_dialog.OK");
+
+    choose_file(program, "s", "save_image_fsb", "pic");
+    program.click("modal_dialog.OK");
+    EXPECT_EQ(read_with_giflib("pic.gif").images.at(0), draw(""));
+}
+
+TEST_F(image_files, the_window_follows_each_loaded_image_even_when_the_menu_bar_wraps) {
+    const picture narrow = saved_picture("narrow.gif", "type=julia", {200, 150});
+    const picture wide = saved_picture("wide.gif", "", {700, 300});
+    running_program program("verbose=no narrow");
+    const auto expect_shown = [&](const picture& image) {
+        EXPECT_TRUE(eventually([&] { return program.facts("canvas").place.size() == image.size; }));
+        program.settle();
+        EXPECT_EQ(program.capture(), in_colors(image));
+        EXPECT_EQ(program.status(), image_status::complete);
+        EXPECT_TRUE(program.facts("zoom_pan_btn").sensitive);
+    };
+    expect_shown(narrow);
+    choose_file(program, "r", "load_image_fsb", "wide.gif");
+    expect_shown(wide);
+    choose_file(program, "r", "load_image_fsb", "narrow.gif");
+    expect_shown(narrow);
+}
+
+} // namespace
+} // namespace varquin
