@@ -60,7 +60,11 @@ canvas_view::canvas_view(application& app, explorer& state) : app_(app), state_(
                       {XmNuserData, this}});
     set_values(app.main_window(), {{XmNworkWindow, widget_}});
 
-    on(widget_, XmNresizeCallback, [this] { follow_window_size(); });
+    on(widget_, XmNresizeCallback, [this] {
+        // When the menu bar wraps, the canvas moves and the server leaves its pixels where they were.
+        state_.canvas.mark_all_changed();
+        follow_window_size();
+    });
     on_event(widget_, ExposureMask, [this](const XEvent& event) {
         repaint({event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
     });

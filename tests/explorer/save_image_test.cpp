@@ -63,7 +63,8 @@ TEST_F(saving, another_run_gets_the_same_picture_and_settings_and_calculates_it_
          {"type=julia params=0.3000001234/0.6 maxiter=40000 bailout=30000 ranges=0/-4/10/20/35000",
           "float=no passes=t fillcolor=3 symmetry=xaxis inside=7 logmap=7",
           "corners=-2/1/-1/1/-1.75/-1.25 invert=0.5/0.25/1 biomorph=3 decomp=16/8 outside=real finattract=y",
-          "initorbit=0.125/-0.25 potential=200/300/64 function=tan/zero/flip/log periodicity=-2 cyclerange=5/90 miim=depth/right",
+          "initorbit=0.125/-0.25 potential=200/300/64 function=tan/zero/flip/log periodicity=-2 "
+          "cyclerange=5/90 miim=depth/right",
           "distest=40/20 julibrotfromto=0.1/0.2/0.3/0.4 julibrot3d=9/1/2/3/4/5 3dmode=red-blue "
           "params=0/0/0.1/0.2/3/4/5/6/7/8 release=1700"}) {
         test_program first(options, small_canvas);

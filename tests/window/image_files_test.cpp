@@ -27,7 +27,7 @@ TEST_F(image_files, saving_asks_about_the_name_that_the_file_will_really_have) {
     running_program program;
     program.key("d");
     choose_file(program, "s", "save_image_fsb", "pic");
-    EXPECT_EQ(program.text("modal_dialog"), "Overwrite \"pic.gif\"?");
+    EXPECT_EQ(program.text("modal_dialog"), "Overwrite \"" + (scratch.path() / "pic.gif").string() + "\"?");
     program.click("modal_dialog.Cancel");
     EXPECT_EQ(text_of("pic.gif"), "earlier");
 

@@ -22,7 +22,9 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
         selection_heading{box.name, box.title, box.help_topic},
         resources{{XmNdirectory, work.state.settings.program.fractdir},
                   {XmNpattern, box.pattern},
-                  {XmNtextColumns, 50},
+                  // With full paths, the list of files would be only as wide as its names.
+                  {XmNpathMode, XmPATH_MODE_RELATIVE},
+                  {XmNtextColumns, 84},
                   {XmNlistVisibleItemCount, 12},
                   {XmNresizePolicy, XmRESIZE_NONE}});
     selection_box& dialog = entry->second;
