@@ -1,0 +1,89 @@
+#include "window/running_program.h"
+
+namespace varquin {
+namespace {
+
+using option_dialogs = window_test;
+
+bool canvas_becomes(running_program& program, extent size) {
+    return eventually([&] { return program.facts("canvas").place.size() == size; });
+}
+
+TEST_F(option_dialogs, extended_options_that_a_scale_cannot_show_survive_done) {
+    running_program program("distest=40000/71 potential=50000/100/50 rseed=7");
+    const auto coloring = [](const explorer& state) {
+        return std::array<double, 3>{state.settings.coloring.potential_max_color,
+                                     state.settings.coloring.potential_slope,
+                                     static_cast<double>(state.settings.coloring.distest)};
+    };
+    program.key("y");
+    program.click("extended_dialog_defaults_btn");
+    EXPECT_EQ(program.text("showdot_textfield"), "0");
+    EXPECT_NE(program.text("rseed_textfield"), "+7");
+    program.click("extended_dialog_reset_btn");
+    EXPECT_EQ(program.text("showdot_textfield"), "+0");
+
+    program.type("slope_textfield", "12x");
+    program.click("extended_dialog_done_btn");
+    EXPECT_EQ(program.text("caution_dialog"), "Cannot resolve floating point number \"12x\".");
+    EXPECT_FALSE(program.is_shown("extended_options_dialog"));
+    EXPECT_THAT(program.ask(coloring), testing::ElementsAre(50000, 12, 40000));
+}
+
+TEST_F(option_dialogs, the_view_window_changes_only_when_it_is_edited_with_sound_values) {
+    running_program program;
+    program.server().resize(program.facts("canvas").shell, {700, 500});
+    ASSERT_TRUE(eventually([&] { return program.facts("canvas").place.width == 700; }));
+    program.key("d");
+    program.key("v");
+    program.click("window_dialog_done_btn");
+    EXPECT_EQ(program.status(), image_status::complete);
+
+    program.key("v");
+    program.click("yes_preview_display_toggle");
+    for (const char* refused : {"2x", "0"}) {
+        program.type("auto_reduction_textfield", refused);
+        program.click("window_dialog_done_btn");
+        program.click("caution_dialog.OK");
+    }
+    EXPECT_EQ(program.status(), image_status::complete);
+    program.type("auto_reduction_textfield", "2");
+    program.click("window_dialog_done_btn");
+    program.key("d");
+    EXPECT_EQ(program.ask([](const explorer& state) { return state.canvas.image_width(); }), 350);
+}
+
+TEST_F(option_dialogs, a_preset_size_is_reached_exactly_although_the_menu_bar_wraps) {
+    running_program program("", {.window_manager = false});
+    program.key("Shift+z");
+    program.choose("preset_size_btn_10");
+    EXPECT_THAT(program.text("modal_dialog"), testing::HasSubstr("Resize anyway?"));
+    program.click("modal_dialog.Cancel");
+    program.click("resize_main_window_reset_button");
+    EXPECT_EQ(program.value("explicit_x_size_scale"), 640);
+
+    program.choose("preset_size_btn_1");
+    EXPECT_TRUE(canvas_becomes(program, {320, 240}));
+    EXPECT_FALSE(program.is_shown("resize_main_window_dialog"));
+
+    program.key("Shift+z");
+    program.set_scale("explicit_x_size_scale", 80);
+    program.set_scale("explicit_y_size_scale", 60);
+    program.click("resize_main_window_done_button");
+    EXPECT_TRUE(canvas_becomes(program, {80, 60}));
+}
+
+TEST_F(option_dialogs, a_canvas_too_small_to_draw_on_is_put_right) {
+    running_program program;
+    program.server().resize(program.facts("canvas").shell, {700, 70});
+    ASSERT_TRUE(eventually([&] { return program.facts("canvas").place.width == 700; }));
+    program.key("d");
+    program.click("modal_dialog.OK");
+    EXPECT_THAT(program.text("modal_dialog"), testing::HasSubstr("so that the canvas is 700 x 60."));
+    program.click("modal_dialog.OK");
+    EXPECT_TRUE(canvas_becomes(program, {700, 60}));
+    EXPECT_EQ(program.value("explicit_y_size_scale"), 60);
+}
+
+} // namespace
+} // namespace varquin
