@@ -18,11 +18,6 @@
 namespace varquin {
 namespace {
 
-resources joined(resources first, const resources& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 // Calls `show` with the value whenever that differs from the one shown last, which is returned so that the
 // field can keep it up to date when the user makes the change.
 template <class Value, class Show>
@@ -130,8 +125,11 @@ field radio_box(std::string name, std::vector<choice> choices, int_binding value
 field text_field(std::string name, text_binding text, resources extra) {
     return [=](Widget parent, field_set& fields) {
         Widget widget = create(XmCreateTextField, parent, name, joined({{XmNcolumns, 26}}, extra));
-        const auto shown =
-            track(fields, text.show, [=](const std::string& value) { set_typed_text(widget, value); });
+        const auto shown = track(fields, text.show, [=](const std::string& value) {
+            set_typed_text(widget, value);
+            // At the start, the cursor would hide a number's sign.
+            XmTextFieldSetInsertionPosition(widget, XmTextFieldGetLastPosition(widget));
+        });
         // Once a text was changed, typing the first one again is a change too.
         const auto touched = std::make_shared<bool>(false);
         fields.add_shower([=](bool always) { *touched &= !always; });

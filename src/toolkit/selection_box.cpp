@@ -12,9 +12,11 @@ namespace varquin {
 
 selection_box::selection_box(application& app, widget_creator creator, const selection_heading& heading,
                              const resources& values)
-    : app_(app), box_(create_unmanaged(creator, app.main_window(), heading.name, values)),
+    : app_(app), box_(create_unmanaged(creator, app.main_window(), heading.name,
+                                       // Motif heeds this one only at creation.
+                                       joined({{XmNautoUnmanage, False}}, values))),
       help_topic_(heading.help_topic) {
-    set_values(box_, {{XmNdialogTitle, heading.title}, {XmNautoUnmanage, False}});
+    set_values(box_, {{XmNdialogTitle, heading.title}});
     // In a file box that button is the filter's.
     if (!XmIsFileSelectionBox(box_))
         XtUnmanageChild(XtNameToWidget(box_, "Apply"));

@@ -41,6 +41,11 @@ std::string to_text(XmString string) {
     return text;
 }
 
+resources joined(resources first, const resources& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 Widget create_unmanaged(widget_creator creator, Widget parent, const std::string& name,
                         const resources& values) {
     std::vector<Arg> args = to_args(values);

@@ -39,6 +39,8 @@ private:
 
 using resources = std::vector<resource>;
 
+resources joined(resources first, const resources& second);
+
 // One of Motif's XmCreate functions.
 using widget_creator = Widget (*)(Widget, char*, ArgList, Cardinal);
 

@@ -9,6 +9,16 @@ bool canvas_becomes(running_program& program, extent size) {
     return eventually([&] { return program.facts("canvas").place.size() == size; });
 }
 
+// An option menu ignores a click that comes right after the one that opened it.
+void choose_preset(running_program& program, int index) {
+    const std::string entry = "preset_size_btn_" + std::to_string(index);
+    program.click("resize_main_window_option_menu.OptionButton");
+    ASSERT_TRUE(eventually([&] {
+        program.click(entry);
+        return !program.is_shown(entry);
+    }));
+}
+
 TEST_F(option_dialogs, extended_options_that_a_scale_cannot_show_survive_done) {
     running_program program("distest=40000/71 potential=50000/100/50 rseed=7");
     const auto coloring = [](const explorer& state) {
@@ -56,13 +66,13 @@ TEST_F(option_dialogs, the_view_window_changes_only_when_it_is_edited_with_sound
 TEST_F(option_dialogs, a_preset_size_is_reached_exactly_although_the_menu_bar_wraps) {
     running_program program("", {.window_manager = false});
     program.key("Shift+z");
-    program.choose("preset_size_btn_10");
+    choose_preset(program, 10);
     EXPECT_THAT(program.text("modal_dialog"), testing::HasSubstr("Resize anyway?"));
     program.click("modal_dialog.Cancel");
     program.click("resize_main_window_reset_button");
     EXPECT_EQ(program.value("explicit_x_size_scale"), 640);
 
-    program.choose("preset_size_btn_1");
+    choose_preset(program, 1);
     EXPECT_TRUE(canvas_becomes(program, {320, 240}));
     EXPECT_FALSE(program.is_shown("resize_main_window_dialog"));
 
@@ -71,6 +81,16 @@ TEST_F(option_dialogs, a_preset_size_is_reached_exactly_although_the_menu_bar_wr
     program.set_scale("explicit_y_size_scale", 60);
     program.click("resize_main_window_done_button");
     EXPECT_TRUE(canvas_becomes(program, {80, 60}));
+}
+
+TEST_F(option_dialogs, a_size_that_the_window_manager_never_grants_ends_the_program) {
+    running_program program("-xrm Varquin.maxWidth:700 -xrm Varquin.maxHeight:700");
+    program.key("Shift+z");
+    program.set_scale("explicit_x_size_scale", 800);
+    program.click("resize_main_window_done_button");
+    EXPECT_THAT(program.text("fatal_dialog"), testing::HasSubstr("requested window size of 800 x 480."));
+    program.click("fatal_dialog.OK");
+    EXPECT_EQ(program.wait_for_exit(), 1);
 }
 
 TEST_F(option_dialogs, a_canvas_too_small_to_draw_on_is_put_right) {
@@ -83,6 +103,24 @@ TEST_F(option_dialogs, a_canvas_too_small_to_draw_on_is_put_right) {
     program.click("modal_dialog.OK");
     EXPECT_TRUE(canvas_becomes(program, {700, 60}));
     EXPECT_EQ(program.value("explicit_y_size_scale"), 60);
+}
+
+TEST_F(option_dialogs, applying_a_starfield_closes_its_dialog_and_keeps_the_values_that_were_used) {
+    running_program program;
+    program.key("d");
+    program.key("a");
+    EXPECT_EQ(program.value("starfield_density_scale"), 30);
+    program.click("starfield_params_apply_btn");
+    EXPECT_FALSE(program.is_shown("starfield_params_dialog"));
+    EXPECT_GT(program.ask([](const explorer& state) { return picture_of(state.canvas).count(0); }),
+              640 * 480 / 2);
+    EXPECT_EQ(program.status(), image_status::complete);
+
+    program.key("a");
+    program.set_scale("starfield_density_scale", 0);
+    program.click("starfield_params_done_btn");
+    program.key("a");
+    EXPECT_EQ(program.value("starfield_density_scale"), 1);
 }
 
 } // namespace
