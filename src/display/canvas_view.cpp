@@ -21,6 +21,8 @@ constexpr auto poll_interval = 15ms;
 // The picture goes to the server in strips of about so many pixels, which stay in the cache.
 constexpr int strip_pixels = 60'000;
 
+constexpr int circle_radius = 6;
+
 constexpr const char* canvas_translations = "<Btn1Down>:   rubber_band(dn) ManagerGadgetArm() \n"
                                             "<Btn1Up>:     rubber_band(up) ManagerGadgetActivate() \n"
                                             "<Btn1Motion>: rubber_band(mv) ManagerGadgetButtonMotion()";
@@ -155,7 +157,28 @@ keysym canvas_view::poll() {
 void canvas_view::store_palette() {
     if (colors_ && colors_->store_palette(state_.colors.palette))
         state_.canvas.mark_all_changed();
-    refresh();
+    if (busy_ > 0 || XPending(app_.display()) == 0)
+        refresh();
+}
+
+void canvas_view::lend_colormap(Widget shell) const {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(app_.display(), XtWindow(widget_), &attributes);
+    XSetWindowColormap(app_.display(), XtWindow(shell), attributes.colormap);
+}
+
+void canvas_view::show_circle(std::optional<point> center) {
+    if (center == circle_)
+        return;
+    for (const std::optional<point>& place : {std::exchange(circle_, center), center}) {
+        if (!place)
+            continue;
+        const int side = 2 * circle_radius + 1;
+        const rectangle area{place->x - circle_radius, place->y - circle_radius, side, side};
+        // The window may reach beyond the picture.
+        XClearArea(app_.display(), XtWindow(widget_), area.x, area.y, side, side, False);
+        repaint(area);
+    }
 }
 
 void canvas_view::refresh() {
@@ -166,7 +189,7 @@ void canvas_view::refresh() {
 
     std::optional<drawn_box> wanted;
     if (const std::optional<box_outline> outline = state_.zoom.outline())
-        wanted = drawn_box{*outline, colors_->pixel_of_index.at(outline->color)};
+        wanted = drawn_box{*outline, inverting_pixel(outline->color)};
     if (wanted != drawn_box_) {
         // Drawn a second time, a box is gone.
         for (const std::optional<drawn_box>& box : {std::exchange(drawn_box_, wanted), wanted}) {
@@ -185,6 +208,8 @@ void canvas_view::repaint(const rectangle& area) {
         put_pixels(pictured);
     if (drawn_box_)
         invert_box(*drawn_box_, area);
+    if (circle_)
+        invert_circle(*circle_, area);
 }
 
 void canvas_view::put_pixels(const rectangle& area) {
@@ -217,9 +242,16 @@ void canvas_view::put_pixels(const rectangle& area) {
     }
 }
 
-void canvas_view::invert_box(const drawn_box& box, const std::optional<rectangle>& clip) {
+Pixel canvas_view::inverting_pixel(int index) const {
+    // In true colour, inverting with a dark pixel changes next to nothing; its opposite can be seen.
+    const Screen& screen = *XtScreen(widget_);
+    const auto [red, green, blue] = state_.colors.palette.at(index);
+    const bool too_faint = screen.root_visual->c_class == TrueColor && std::max({red, green, blue}) < 64;
+    return pixel_of_index(index) ^ (too_faint ? screen.white_pixel : 0);
+}
+
+void canvas_view::prepare_inversion(Pixel pixel, int line_style, const std::optional<rectangle>& clip) {
     Display* display = app_.display();
-    const Window window = XtWindow(widget_);
     if (clip) {
         XRectangle area{0, 0, static_cast<unsigned short>(clip->width),
                         static_cast<unsigned short>(clip->height)};
@@ -227,9 +259,20 @@ void canvas_view::invert_box(const drawn_box& box, const std::optional<rectangle
     } else {
         XSetClipMask(display, zoom_gc_, None);
     }
-    XSetForeground(display, zoom_gc_, box.pixel);
-    XSetLineAttributes(display, zoom_gc_, 0, box.outline.dashed ? LineOnOffDash : LineSolid, CapButt,
-                       JoinMiter);
+    XSetForeground(display, zoom_gc_, pixel);
+    XSetLineAttributes(display, zoom_gc_, 0, line_style, CapButt, JoinMiter);
+}
+
+void canvas_view::invert_circle(point center, const rectangle& clip) {
+    prepare_inversion(inverting_pixel(state_.zoom.zoom_box_color), LineSolid, clip);
+    XDrawArc(app_.display(), XtWindow(widget_), zoom_gc_, center.x - circle_radius, center.y - circle_radius,
+             2 * circle_radius, 2 * circle_radius, 0, 360 * 64);
+}
+
+void canvas_view::invert_box(const drawn_box& box, const std::optional<rectangle>& clip) {
+    Display* display = app_.display();
+    const Window window = XtWindow(widget_);
+    prepare_inversion(box.pixel, box.outline.dashed ? LineOnOffDash : LineSolid, clip);
 
     const auto [left, top] = box.outline.top_left;
     const auto [right, bottom] = box.outline.bottom_right;

@@ -26,7 +26,15 @@ public:
     // idle.
     void refresh();
 
+    // While events are waiting the repaint is put off, so that a dragged scale does not fall behind.
     void store_palette();
+
+    // For other windows that show colours of the palette: an index's pixel, and the colormap it is meant for.
+    Pixel pixel_of_index(int index) const { return colors_->pixel_of_index.at(index); }
+    void lend_colormap(Widget shell) const;
+
+    // Marks a place of the canvas with a small circle, or none.
+    void show_circle(std::optional<point> center);
 
     // During a long job: lets the picture grow on the screen, and looks for a key. It does next to nothing
     // between the ticks of its clock.
@@ -51,6 +59,9 @@ private:
     void follow_window_size();
     void repaint(const rectangle& area);
     void put_pixels(const rectangle& area);
+    Pixel inverting_pixel(int index) const;
+    void prepare_inversion(Pixel pixel, int line_style, const std::optional<rectangle>& clip);
+    void invert_circle(point center, const rectangle& clip);
     void invert_box(const drawn_box& box, const std::optional<rectangle>& clip = {});
 
     application& app_;
@@ -60,6 +71,7 @@ private:
     GC canvas_gc_ = nullptr;
     GC zoom_gc_ = nullptr;
     std::optional<drawn_box> drawn_box_;
+    std::optional<point> circle_;
     std::chrono::steady_clock::time_point next_poll_;
     int busy_ = 0;
 };

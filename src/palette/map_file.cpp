@@ -57,4 +57,28 @@ bool load_and_keep_map(const std::string& name, const std::string& fractdir, pal
     return true;
 }
 
+bool load_color_map(const std::string& name, const std::string& fractdir, palette_state& colors, host& user) {
+    if (!load_and_keep_map(name, fractdir, colors, user))
+        return false;
+    colors.palette_changed = palette_origin::unchanged;
+    colors.map_file_name = name;
+    colors.map_given = true;
+    user.store_palette();
+    return true;
+}
+
+bool save_palette(const std::string& name, palette_state& colors, host& user) {
+    std::string text;
+    for (const auto& [red, green, blue] : colors.palette)
+        text += fmt::format("{:3} {:3} {:3}\n", red, green, blue);
+    if (!replace_file(name, text)) {
+        user.acknowledge(fmt::format("Cannot write to \"{}\".\n", name));
+        return false;
+    }
+    colors.palette_backup = colors.palette;
+    colors.palette_changed = palette_origin::map_file;
+    colors.last_map_name = name;
+    return true;
+}
+
 } // namespace varquin

@@ -19,4 +19,10 @@ bool read_map_file(const std::string& name, const std::string& fractdir, palette
 bool load_and_keep_map(const std::string& name, const std::string& fractdir, palette_state& colors,
                        host& user);
 
+// The same at the user's wish: the map is shown, and becomes `map_file_name`.
+bool load_color_map(const std::string& name, const std::string& fractdir, palette_state& colors, host& user);
+
+// Writes all 256 entries under exactly this name. A failure is reported to the user.
+bool save_palette(const std::string& name, palette_state& colors, host& user);
+
 } // namespace varquin

@@ -27,14 +27,17 @@ dialog::~dialog() {
 void dialog::build(const field& content, const std::vector<dialog_button>& buttons) {
     Widget body = content(form_, fields);
     Widget button = nullptr;
+    Widget default_button = nullptr;
     for (int i = 0; i < std::ssize(buttons); ++i) {
         button = push_button(buttons[i].name, buttons[i].label, buttons[i].activate)(form_, fields);
         attach_to_column(button, i, static_cast<int>(buttons.size()));
         set_values(button, {{XmNbottomAttachment, XmATTACH_FORM}, {XmNdefaultButtonShadowThickness, 1}});
         if (buttons[i].label == "Cancel")
             set_values(form_, {{XmNcancelButton, button}});
+        if (buttons[i].is_default)
+            default_button = button;
     }
-    set_values(form_, {{XmNdefaultButton, button}});
+    set_values(form_, {{XmNdefaultButton, default_button ? default_button : button}});
     set_values(body, {{XmNtopAttachment, XmATTACH_FORM},
                       {XmNleftAttachment, XmATTACH_FORM},
                       {XmNrightAttachment, XmATTACH_FORM},

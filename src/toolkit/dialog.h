@@ -20,6 +20,7 @@ struct dialog_button {
     std::string name;
     std::string label;
     action activate;
+    bool is_default = false;
 };
 
 class dialog {
@@ -35,7 +36,7 @@ public:
     bool is_open() const { return XtIsManaged(form_); }
 
 protected:
-    // The last button is the default one, and Escape presses the one labelled "Cancel".
+    // The default button is the one marked so, or else the last. Escape presses the one labelled "Cancel".
     void build(const field& content, const std::vector<dialog_button>& buttons);
 
     // Also what the window manager's close button does.
