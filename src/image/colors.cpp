@@ -30,9 +30,12 @@ special_colors find_special_colors(const palette_state& colors) {
             brightness(*brightest) == 0 ? 15 : static_cast<int>(brightest - in_use.begin())};
 }
 
+cycle_range usable_part(cycle_range range, const palette_state& colors) {
+    return {std::max(range.cyclerange, 0), std::min(range.cyclerange_high, colors.num_colors - 1)};
+}
+
 void rotate_palette(palette_state& colors, cycle_range range, int direction) {
-    const int low = std::max(range.cyclerange, 0);
-    const int high = std::min(range.cyclerange_high, colors.num_colors - 1);
+    const auto [low, high] = usable_part(range, colors);
     if (colors.num_colors < 16 || direction == 0 || low >= high)
         return;
     const auto moved = std::span(colors.palette).subspan(low, high - low + 1);

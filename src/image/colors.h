@@ -55,6 +55,9 @@ struct cycle_range {
     bool operator==(const cycle_range&) const = default;
 };
 
+// The part of the range that lies among the colours in use. Its first entry may lie above its last.
+cycle_range usable_part(cycle_range range, const palette_state& colors);
+
 // Moves the colours of the range one entry down (direction above 0) or up (below 0), wrapping round.
 void rotate_palette(palette_state& colors, cycle_range range, int direction);
 
