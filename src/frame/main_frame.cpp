@@ -1,4 +1,5 @@
 #include "frame/main_frame.h"
+#include "frame/color_keys.h"
 
 #include "dialogs/file/image_file_dialogs.h"
 #include "dialogs/misc/resize_window_dialog.h"
@@ -12,6 +13,7 @@ namespace varquin {
 main_frame::main_frame(std::vector<std::string> arguments)
     : arguments_(std::move(arguments)), menus_(app_.main_window(), menu_table(work_)) {
     app_.on_idle([this] { menus_.update(); });
+    view_.on_key([this](const key_event& event) { handle_color_key(work_, event); });
     set_values(app_.toplevel(), {{XmNminWidth, min_image_size.width}, {XmNminHeight, min_image_size.height}});
     set_default_icon(app_.toplevel());
 }

@@ -1,5 +1,8 @@
 #include "frame/menus.h"
 
+#include "dialogs/color/map_dialogs.h"
+#include "dialogs/color/palette_editor_dialog.h"
+#include "dialogs/color/randomize_dialog.h"
 #include "dialogs/file/image_file_dialogs.h"
 #include "dialogs/misc/resize_window_dialog.h"
 #include "dialogs/misc/starfield_dialog.h"
@@ -137,10 +140,10 @@ private:
 
     entries color() const {
         return {
-            {"coloredit_edit_btn", "Edit color palette...", "[ e ]", "<Key>e"},
-            {"coloredit_save_btn", "Save color palette to file...", "[ m ]", "<Key>m"},
-            {"coloredit_load_btn", "Load color palette from file...", "[ l ]", "<Key>l"},
-            {"coloredit_rand_btn", "Randomize color palette..."},
+            {"coloredit_edit_btn", "Edit color palette...", "[ e ]", "<Key>e", run(start_palette_editor)},
+            {"coloredit_save_btn", "Save color palette to file...", "[ m ]", "<Key>m", run(save_palette_dialog)},
+            {"coloredit_load_btn", "Load color palette from file...", "[ l ]", "<Key>l", run(load_map_dialog)},
+            {"coloredit_rand_btn", "Randomize color palette...", {}, {}, run(randomize_palette_dialog)},
         };
     }
 

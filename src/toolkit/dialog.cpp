@@ -63,6 +63,13 @@ void dialog::close() {
     XtUnmanageChild(form_);
 }
 
+void dialog::follow_when_idle() {
+    app.on_idle([this] {
+        if (is_open())
+            fields.update();
+    });
+}
+
 void dialog::read_help() const {
     app.read_help(help_topic_.value_or(app.help_topic));
 }

@@ -42,6 +42,11 @@ protected:
     // Also what the window manager's close button does.
     virtual void cancel() { close(); }
 
+    // For a dialog that is kept for the whole run: while it is open, its fields follow their values, whoever
+    // changes them.
+    void follow_when_idle();
+
+    void set_title(const std::string& title) { set_values(form_, {{XmNdialogTitle, title}}); }
     void read_help() const;
     Widget shell() const { return XtParent(form_); }
 
