@@ -1,5 +1,6 @@
 #include "palette/cycling.h"
 
+#include "engine/random_numbers.h"
 #include "palette/components.h"
 #include "palette/random_palette.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::array cycle_band_lengths{2, 4, 8, 12, 16, 24, 32, 40};
 
 rgb next_band_color(rgb neighbour, int band) {
-    const int divisor = (((random_draw() >> 9) * cycle_band_lengths.at(band - 1)) >> 6) + 1;
+    const int divisor = (((random_15_bits() >> 9) * cycle_band_lengths.at(band - 1)) >> 6) + 1;
     return mix_components(neighbour, random_color(),
                           [&](int near, int target) { return near + (target - near) / divisor; });
 }

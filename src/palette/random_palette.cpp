@@ -1,9 +1,8 @@
 #include "palette/random_palette.h"
 
 #include "base/convert.h"
+#include "engine/random_numbers.h"
 #include "palette/components.h"
-
-#include <cstdlib>
 
 namespace varquin {
 namespace {
@@ -74,7 +73,7 @@ private:
         for (int start = low_; start <= high_;) {
             int length = 0;
             while (length < shortest_random_segment || length >= too_long)
-                length = random_draw() >> shift;
+                length = random_15_bits() >> shift;
             // A stub of four entries or fewer is joined to the segment before it.
             const int end = high_ - (start + length) <= 4 ? high_ : start + length;
             make_color_ramp(start, end);
@@ -106,12 +105,8 @@ private:
 
 } // namespace
 
-int random_draw() {
-    return std::rand() & 0x7fff;
-}
-
 rgb random_color() {
-    const auto draw = [] { return static_cast<std::uint8_t>(random_draw() >> 7); };
+    const auto draw = [] { return static_cast<std::uint8_t>(random_15_bits() >> 7); };
     return {draw(), draw(), draw()};
 }
 

@@ -43,8 +43,6 @@ struct palette_recipe {
     double inverse_gamma = 1;
 };
 
-// 0 to 32767, from the C library's generator.
-int random_draw();
 rgb random_color();
 
 void make_random_palette(palette_state& colors, cycle_range range, const palette_recipe& recipe,
