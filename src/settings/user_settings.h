@@ -85,6 +85,7 @@ struct type_options {
 // The values of the option "debug" that mean something.
 enum class debug_mode {
     none = 0,
+    float_perspective = 22,    // even for the fixed-point orbits
     standard_loop = 90,        // no fast path and no specialised orbits
     keep_start_up = 110,       // parameter entries may use the start-up options
     time_encoding = 200,       // log how long saving takes
