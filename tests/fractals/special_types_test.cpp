@@ -1,4 +1,6 @@
 // Popcorn, the population types, the frothy basins, the julibrot and the starfield.
+#include "explorer/load_image.h"
+#include "explorer/save_image.h"
 #include "explorer/starfield.h"
 #include "fractals/type_table.h"
 #include "support/harness.h"
@@ -29,6 +31,20 @@ TEST(special_types, an_interrupted_image_continues_to_the_same_picture) {
         EXPECT_GT(runs, 1) << type;
         EXPECT_GT(agreement(program.shown(), draw("type=" + type, {80, 60})), type[0] == 'f' ? 0.99 : 0.9999)
             << type;
+    }
+}
+
+TEST(special_types, an_interrupted_image_continues_from_its_file) {
+    const scratch_directory directory;
+    for (const std::string type : {"biflambda function=ident corners=2.5/4/0/1 periodicity=no", "cellular"}) {
+        test_program first("type=" + type, small_canvas);
+        first.draw_until_key(3);
+        ASSERT_TRUE(save_image(first.state, "half.gif"));
+
+        test_program second("", small_canvas);
+        load_image(second.state, "half.gif", [](extent) { return true; });
+        ASSERT_EQ(second.status(), image_status::resumable) << type;
+        EXPECT_EQ(second.draw(), draw("type=" + type, small_canvas)) << type;
     }
 }
 
