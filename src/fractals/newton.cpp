@@ -21,7 +21,9 @@ public:
     // `arrive` instead.
     template <class Arrive>
     bool newton_orbit_float(orbit_state& orbit, Arrive arrive) const {
-        const complex_double slope = complex_int_power(orbit.old_z, degree_ - 1);
+        // Each product waits for the one before, so the usual degree is spared the general power's factor 1.
+        const complex_double slope =
+            degree_ == 3 ? square(orbit.old_z) : complex_int_power(orbit.old_z, degree_ - 1);
         const complex_double power = orbit.old_z * slope;
         if (norm(power - 1) < threshold_) {
             arrive();
