@@ -2,6 +2,8 @@
 #include "frame/color_keys.h"
 
 #include "dialogs/file/image_file_dialogs.h"
+#include "dialogs/help/credits_dialogs.h"
+#include "dialogs/help/help_viewer.h"
 #include "dialogs/misc/resize_window_dialog.h"
 #include "frame/icon.h"
 #include "frame/menus.h"
@@ -14,6 +16,7 @@ main_frame::main_frame(std::vector<std::string> arguments)
     : arguments_(std::move(arguments)), menus_(app_.main_window(), menu_table(work_)) {
     app_.on_idle([this] { menus_.update(); });
     view_.on_key([this](const key_event& event) { handle_color_key(work_, event); });
+    app_.help_viewer = [this](int topic) { read_help(work_, topic); };
     set_values(app_.toplevel(), {{XmNminWidth, min_image_size.width}, {XmNminHeight, min_image_size.height}});
     set_default_icon(app_.toplevel());
 }
@@ -21,6 +24,7 @@ main_frame::main_frame(std::vector<std::string> arguments)
 void main_frame::run() {
     app_.show_window();
     init_program();
+    schedule_start_up_dialogs(work_);
     app_.run();
 }
 

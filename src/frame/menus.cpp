@@ -4,6 +4,10 @@
 #include "dialogs/color/palette_editor_dialog.h"
 #include "dialogs/color/randomize_dialog.h"
 #include "dialogs/file/image_file_dialogs.h"
+#include "dialogs/help/credits_dialogs.h"
+#include "dialogs/help/help_viewer.h"
+#include "dialogs/image/refresh_rate_dialog.h"
+#include "dialogs/misc/image_info_dialog.h"
 #include "dialogs/misc/resize_window_dialog.h"
 #include "dialogs/misc/starfield_dialog.h"
 #include "dialogs/options/basic_options_dialog.h"
@@ -12,6 +16,7 @@
 #include "dialogs/parameters/type_selection_dialog.h"
 #include "dialogs/zoom/zoom_color_dialog.h"
 #include "explorer/create_image.h"
+#include "explorer/flip.h"
 
 #include <fmt/core.h>
 
@@ -114,7 +119,7 @@ private:
              .accelerator = "<Key>d", .activate = run(create_image), .current_label = draw_label},
             {"three_d_transform_btn", "3d transform from file...", "[ 3 ]", "<Key>3"},
 
-            {"refresh_rate_menu_btn", "Set image refresh rate...", "[ R ]", "Shift<Key>r"},
+            {"refresh_rate_menu_btn", "Set image refresh rate...", "[ R ]", "Shift<Key>r", run(show_refresh_rate_dialog)},
             cascade("menu_button", "Window resize mode", "draw_fractal_submenu_pane", {
                 toggle("draw_fractal_submenu_btn1", "Clear window when resized", keep_image, false),
                 toggle("draw_fractal_submenu_btn2", "Do not clear when resized", keep_image, true)}),
@@ -160,15 +165,15 @@ private:
     entries misc() const {
         const condition enough_colors = [&colors = state_.colors] { return colors.num_colors > 254; };
         return {
-            {"misc_menu_btn_0", "Info about image", "[ Tab ]", "<Key>Tab"},
+            {"misc_menu_btn_0", "Info about image", "[ Tab ]", "<Key>Tab", run(show_image_info_dialog)},
 
             {"misc_menu_btn_1", "Resize window", "[  Z  ]", "Shift<Key>z", run(show_resize_main_window_dialog)},
             {"misc_menu_btn_2", "Create starfield", "[  a  ]", "<Key>a", run(show_starfield_dialog), enough_colors},
             {"misc_menu_btn_3"},
             cascade("misc_menu_btn_4", "Flip image", "flip_submenu_pane", {
-                {"flip_btn_0", " Horizontal (X Axis)"},
-                {"flip_btn_1", " Vertical   (Y Axis)"},
-                {"flip_btn_2", " Both   (X + Y Axis)"}}),
+                {"flip_btn_0", " Horizontal (X Axis)", {}, {}, run(flip_image, flip_mode::horizontal)},
+                {"flip_btn_1", " Vertical   (Y Axis)", {}, {}, run(flip_image, flip_mode::vertical)},
+                {"flip_btn_2", " Both   (X + Y Axis)", {}, {}, run(flip_image, flip_mode::both)}}),
         };
     }
 
@@ -188,12 +193,12 @@ private:
 
     entries help() const {
         return {
-            {"help_about_btn", "About..."},
-            {"helps_authors_btn", "Authors...", "[ w ]", "<Key>w"},
-            {"helps_index_btn", "Help Index"},
-            {"helps_chaos_btn", "Chaos Theory"},
-            {"helps_gnu_btn", "GNU Public License"},
-            {"helps_version_btn", "Version information"},
+            {"help_about_btn", "About...", {}, {}, run(show_help_topic, 162)},
+            {"helps_authors_btn", "Authors...", "[ w ]", "<Key>w", run(show_authors_dialog)},
+            {"helps_index_btn", "Help Index", {}, {}, run(show_help_index)},
+            {"helps_chaos_btn", "Chaos Theory", {}, {}, run(show_help_topic, 164)},
+            {"helps_gnu_btn", "GNU Public License", {}, {}, run(show_help_topic, 163)},
+            {"helps_version_btn", "Version information", {}, {}, run(show_disclaimer_dialog)},
         };
     }
     // clang-format on

@@ -1,0 +1,108 @@
+#include "window/running_program.h"
+
+#include <fmt/core.h>
+
+namespace varquin {
+namespace {
+
+using testing::HasSubstr;
+
+// Every topic has the title "Title N" and the text "Text N".
+struct help_and_info : window_test {
+    std::string helpdir_option = "helpdir=" + scratch.path().string();
+
+    help_and_info() {
+        std::string index;
+        for (int topic = 1; topic <= 164; ++topic) {
+            index += fmt::format("Title {}\n", topic);
+            write_text(fmt::format("help.{}", topic), fmt::format("Text {}", topic));
+        }
+        write_text("help.0", index);
+    }
+};
+
+TEST_F(help_and_info, each_request_opens_a_text_of_its_own) {
+    running_program program(helpdir_option);
+    program.choose("help_about_btn");
+    EXPECT_EQ(program.text("text_window"), "Text 162");
+    program.choose("helps_chaos_btn");
+    EXPECT_TRUE(eventually([&] { return program.text("text_window") == "Text 164"; }));
+    program.close_window("read_help_dialog");
+    EXPECT_EQ(program.text("text_window"), "Text 162");
+    program.click("read_help_dialog_done_button");
+    EXPECT_FALSE(program.is_shown("text_window"));
+}
+
+TEST_F(help_and_info, the_topic_index_leads_to_the_formula_index_and_its_texts) {
+    running_program program(helpdir_option);
+    program.choose("helps_index_btn");
+    EXPECT_EQ(std::ranges::count(program.text("help_topic_index_dialog.ItemsList"), '\n'), 75);
+    program.type("help_topic_index_dialog.Text", "Title 28");
+    program.click("help_topic_index_dialog.OK");
+    EXPECT_EQ(program.text("caution_dialog"), "Selected topic does not exist.");
+    program.click("caution_dialog.OK");
+
+    program.type("help_topic_index_dialog.Text", "Title 13");
+    program.click("help_topic_index_dialog.OK");
+    EXPECT_EQ(std::ranges::count(program.text("form_topic_index_dialog.ItemsList"), '\n'), 89);
+    program.click("form_topic_index_dialog.OK");
+    EXPECT_EQ(program.text("text_window"), "Text 100");
+    program.click("form_topic_index_dialog.Cancel");
+    EXPECT_FALSE(program.is_shown("form_topic_index_dialog"));
+    EXPECT_TRUE(program.is_shown("help_topic_index_dialog"));
+}
+
+TEST_F(help_and_info, the_credits_greet_the_user_scroll_and_open_again_after_any_closing) {
+    running_program program("creditscreen=yes disclaimer=yes");
+    EXPECT_THAT(program.text("copyright_label"), HasSubstr("varquin version 1.4"));
+    program.click("disclaimer_dialog_done_btn");
+    const std::string top_line = program.text("contrib_label_0");
+    EXPECT_TRUE(eventually([&] { return program.text("contrib_label_0") != top_line; }));
+
+    program.close_window("authors_dialog");
+    EXPECT_FALSE(program.is_shown("authors_dialog"));
+    program.key("w");
+    program.click("authors_dialog_done_btn");
+    EXPECT_FALSE(program.is_shown("authors_dialog"));
+}
+
+TEST_F(help_and_info, tab_replaces_the_information_with_that_of_the_moment) {
+    running_program program;
+    program.key("Tab");
+    EXPECT_EQ(program.text("current_image_info_dialog.label_1"), "Status: parms changed since generated");
+    program.key("d");
+    program.key("Tab");
+    EXPECT_EQ(program.text("current_image_info_dialog.label_1"), "Status: image completed");
+    program.click("current_image_info_done_btn");
+    EXPECT_FALSE(program.is_shown("current_image_info_dialog"));
+}
+
+TEST_F(help_and_info, only_done_sets_the_refresh_rate_and_a_flip_shows_at_any_rate) {
+    running_program program(helpdir_option + " rate=40 corners=-1/0/0/0.75");
+    const auto rate = [&] {
+        return program.ask([](const explorer& state) { return state.settings.program.rate; });
+    };
+    program.key("Shift+r");
+    program.click("refresh_dflt_button");
+    EXPECT_EQ(program.value("refresh_rate_scale"), 100);
+    program.click("refresh_cancel_button");
+    EXPECT_EQ(rate(), 40);
+
+    program.key("Shift+r");
+    EXPECT_EQ(program.value("refresh_rate_scale"), 40);
+    program.click("refresh_help_button");
+    EXPECT_EQ(program.text("text_window"), "Text 14");
+    program.click("read_help_dialog_done_button");
+    program.set_scale("refresh_rate_scale", 1);
+    program.click("refresh_done_button");
+    EXPECT_EQ(rate(), 1);
+
+    program.key("d");
+    screenshot turned = program.capture();
+    std::ranges::reverse(turned.pixels);
+    program.choose("flip_btn_2");
+    EXPECT_EQ(program.capture(), turned);
+}
+
+} // namespace
+} // namespace varquin
