@@ -6,6 +6,7 @@
 #include "dialogs/help/help_viewer.h"
 #include "dialogs/misc/resize_window_dialog.h"
 #include "frame/icon.h"
+#include "frame/julia_keys.h"
 #include "frame/menus.h"
 #include "params/command_line.h"
 #include "toolkit/message_boxes.h"
@@ -17,6 +18,7 @@ main_frame::main_frame(std::vector<std::string> arguments)
     app_.on_idle([this] { menus_.update(); });
     view_.on_key([this](const key_event& event) { handle_color_key(work_, event); });
     app_.help_viewer = [this](int topic) { read_help(work_, topic); };
+    add_julia_keys(work_);
     set_values(app_.toplevel(), {{XmNminWidth, min_image_size.width}, {XmNminHeight, min_image_size.height}});
     set_default_icon(app_.toplevel());
 }
