@@ -15,7 +15,7 @@ constexpr const char* engine_authors[] = {
     "The Varquin developers: the calculation engine and the fractal types"};
 constexpr const char* program_authors[] = {"The Varquin developers"};
 constexpr const char* libraries[] = {"The X Window System, the X Toolkit and Motif: the windows",
-                                     "The {fmt} library: text and numbers"};
+                                     "The {fmt} and Highway libraries: text and vector arithmetic"};
 
 constexpr std::string_view mathematics[] = {
     "Complex dynamics: the sets of z^2 + c and their many relatives",
@@ -138,7 +138,7 @@ public:
     explicit disclaimer_dialog(application& owner)
         : dialog(owner, {"disclaimer_dialog_shell", "disclaimer_dialog", "Disclaimer"}) {
         build(framed("disclaimer_frame", "", "",
-                     label("copyright_label", licence_notice, {{XmNmarginWidth, 12}})),
+                     label("copyright_label", licence_notice, {{XmNmarginWidth, 12}, {XmNmarginTop, 12}})),
               {{"disclaimer_dialog_done_btn", "Acknowledged", [this] { close(); }}});
     }
 };
