@@ -242,7 +242,8 @@ void julia_window::adopt_whole_canvas() {
 void julia_window::close() {
     drawing_ = nullptr;
     is_open_ = false;
-    state_.tool_window_up = tool_was_up_;
+    if (!tool_was_up_)
+        state_.tool_window_up = false;
 }
 
 } // namespace varquin

@@ -65,7 +65,7 @@ private:
     window_mode mode_;
     window_memory& memory_;
     bool is_open_ = false;
-    bool tool_was_up_ = false;
+    bool tool_was_up_ = false; // the palette editor has the pointer too, and gives it back itself
 
     // A calculation of its own, in floating point, which leaves the image's alone.
     user_settings settings_;
