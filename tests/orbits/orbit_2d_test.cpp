@@ -1,5 +1,8 @@
 #include "orbit_points.h"
 
+#include "explorer/load_image.h"
+#include "explorer/save_image.h"
+
 #include <fmt/core.h>
 
 #include <complex>
@@ -101,15 +104,25 @@ TEST(orbits, an_interrupted_picture_and_its_point_file_go_on_as_if_never_stopped
     }
 }
 
-TEST(orbits, fixed_point_continues_its_orbit_too) {
+TEST(orbits, an_orbit_goes_on_from_a_saved_image) {
     const scratch_directory scratch;
-    test_program program("type=kamtorus float=no orbitsave=yes", small_canvas);
-    program.draw();
-    const std::string whole = text_of("orbits.raw");
-    program.set("");
-    program.draw_until_key(5);
-    program.draw();
-    EXPECT_EQ(text_of("orbits.raw"), whole);
+    for (const std::string options :
+         {"type=kamtorus", "type=kamtorus float=no", "type=mandelcloud params=-9"}) {
+        const picture whole = draw(options + " orbitsave=yes", small_canvas);
+        const std::string points = text_of("orbits.raw");
+
+        test_program first(options + " orbitsave=yes", small_canvas);
+        first.draw_until_key(5);
+        ASSERT_EQ(first.status(), image_status::resumable) << options;
+        ASSERT_TRUE(save_image(first.state, "part.gif"));
+        test_program second("orbitsave=yes", small_canvas);
+        load_image(second.state, "part.gif", [](extent) { return true; });
+        ASSERT_EQ(second.status(), image_status::resumable) << options;
+
+        // Fixed point leaves out one more point.
+        EXPECT_GT(agreement(second.draw(), whole), 0.9999) << options;
+        EXPECT_TRUE(text_of("orbits.raw") == points) << options;
+    }
 }
 
 TEST(orbits, resume_data_is_not_trusted) {
