@@ -236,5 +236,23 @@ TEST(julia_switches, the_preview_mode_is_warned_of_once) {
     EXPECT_EQ(it.program.user.messages.size(), 1U);
 }
 
+TEST(julia_switches, j_leads_to_the_inverse_view_and_back_with_its_colours) {
+    switching it("type=julia miim=breadth/left");
+    it.switches.switch_inverse_julia();
+    EXPECT_EQ(it.program.state.type_row().shown_name(), "julia_inverse");
+    EXPECT_NE(it.program.shown(), it.first);
+    EXPECT_NE(it.program.state.colors.palette, default_palette());
+    it.switches.show_orbits();
+    EXPECT_EQ(it.openings, 0);
+    it.switches.switch_inverse_julia();
+    EXPECT_EQ(it.program.shown(), it.first);
+    EXPECT_EQ(it.program.state.colors.palette, default_palette());
+
+    it.program.state.settings.options.miim_traversal = miim_order::random_walk;
+    it.program.user.press_after(5);
+    it.switches.switch_inverse_julia();
+    EXPECT_NE(it.program.status(), image_status::complete);
+}
+
 } // namespace
 } // namespace varquin
