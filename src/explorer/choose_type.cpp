@@ -1,6 +1,7 @@
 #include "explorer/choose_type.h"
 
 #include "base/text.h"
+#include "explorer/definitions.h"
 #include "fractals/type_table.h"
 #include "settings/view.h"
 
@@ -26,16 +27,6 @@ auto image_shape(const user_settings& settings) {
 
 bool has_nothing_to_set(const fractal_type_row& row) {
     return row.params.empty() && row.fn_count == 0 && row.type != fractal_id::julibrot;
-}
-
-const definition_choice* definition_of(const user_settings& settings, const fractal_type_row& row) {
-    switch (row.type) {
-    case fractal_id::formula: return &settings.formula;
-    case fractal_id::lsystem: return &settings.lsystem;
-    case fractal_id::ifs:
-    case fractal_id::ifs3d: return &settings.ifs;
-    default: return nullptr;
-    }
 }
 
 } // namespace
@@ -73,6 +64,7 @@ void set_type_defaults(explorer& state) {
     user_settings& settings = state.settings;
     const fractal_type_row& row = offered_row(settings.iteration.fractal_type);
     settings.source.image_3d_mode = false;
+    settings.source.shows_transform = false;
 
     settings.view = default_view(row);
     const float canvas_aspect = state.canvas.canvas_size().aspect();
@@ -131,11 +123,8 @@ type_input begin_type_input(explorer& state) {
     }
 
     const fractal_type_row& row = offered_row(settings.iteration.fractal_type);
-    const definition_choice* own = definition_of(settings, row);
-    for (definition_choice* choice : {&settings.formula, &settings.ifs, &settings.lsystem}) {
-        if (choice != own)
-            choice->file_given = choice->name_given = false;
-    }
+    const std::optional<definition_kind> own = definition_kind_of(row.type);
+    forget_given_definitions(settings, own);
 
     if (has_nothing_to_set(row)) {
         state.user.show_message(message_kind::notice,

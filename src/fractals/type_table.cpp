@@ -1,5 +1,6 @@
 #include "fractals/type_table.h"
 
+#include "formula/formula_type.h"
 #include "fractals/bifurcation.h"
 #include "fractals/cellular.h"
 #include "fractals/classic.h"
@@ -278,7 +279,8 @@ constexpr fractal_type_row rows[] = {
      .default_corners = {-2, 2, -1.5, 1.5}, .integer_math = 1, .float_twin = formula_float,
      .symmetry = from_formula},
     {.type = formula_float, .name = "*formula", .params = formula_params, .help = {123, 123},
-     .default_corners = {-2, 2, -1.5, 1.5}, .float_twin = formula, .symmetry = from_formula},
+     .default_corners = {-2, 2, -1.5, 1.5}, .float_twin = formula, .symmetry = from_formula,
+     .routines = escape_time(formula_per_image)},
     {.type = sierpinski_float, .name = "*sierpinski", .help = {159, 108},
      .default_corners = {-0.9, 1.7, -0.9, 1.7}, .float_twin = sierpinski, .default_bailout = 127,
      .routines = escape_time(sierpinski_setup)},

@@ -1,6 +1,7 @@
 #include "frame/main_frame.h"
 #include "frame/color_keys.h"
 
+#include "dialogs/file/definition_dialogs.h"
 #include "dialogs/file/image_file_dialogs.h"
 #include "dialogs/help/credits_dialogs.h"
 #include "dialogs/help/help_viewer.h"
@@ -63,9 +64,9 @@ answer main_frame::ask(std::string_view question, answer default_answer) {
 void main_frame::open_dialog(dialog_request dialog) {
     switch (dialog) {
     case dialog_request::resize_window: return show_resize_main_window_dialog(work_);
-    case dialog_request::formula_file:
-    case dialog_request::ifs_file:
-    case dialog_request::lsystem_file: break;
+    case dialog_request::formula_file: return locate_definition_file(work_, definition_kind::formula);
+    case dialog_request::ifs_file: return locate_definition_file(work_, definition_kind::ifs);
+    case dialog_request::lsystem_file: return locate_definition_file(work_, definition_kind::lsystem);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/color/palette_editor_dialog.h"
 #include "dialogs/color/randomize_dialog.h"
 #include "dialogs/file/image_file_dialogs.h"
+#include "dialogs/file/parameter_file_dialogs.h"
 #include "dialogs/help/credits_dialogs.h"
 #include "dialogs/help/help_viewer.h"
 #include "dialogs/image/refresh_rate_dialog.h"
@@ -78,8 +79,8 @@ private:
     // clang-format off
     entries file() const {
         return {
-            {"load_saved_par_btn", "Load saved parameter set...", "[ @ ]", "Shift<Key>2"},
-            {"save_par_btn", "Save parameter set to file...", "[ b ]", "<Key>b"},
+            {"load_saved_par_btn", "Load saved parameter set...", "[ @ ]", "Shift<Key>2", run(load_parameter_file_dialog)},
+            {"save_par_btn", "Save parameter set to file...", "[ b ]", "<Key>b", run(save_parameter_file_dialog)},
 
             {"load_image_btn", "Load image from file...", "[ r ]", "<Key>r", run(load_image_dialog)},
             {"save_image_btn", "Save image to file...", "[ s ]", "<Key>s", run(save_image_dialog)},

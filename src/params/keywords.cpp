@@ -1,5 +1,7 @@
 #include "params/keywords.h"
 
+#include "base/entry_scanner.h"
+
 #include <algorithm>
 #include <climits>
 

@@ -32,9 +32,8 @@ struct keyword {
 
 std::span<const keyword> keywords();
 
-// The longest values that name a file and an entry.
+// The longest value that names a file.
 constexpr std::size_t max_path_length = 259;
-constexpr std::size_t max_entry_name_length = 40;
 
 bool apply_3d(option& given);
 bool apply_3dmode(option& given);

@@ -28,9 +28,13 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
                   {XmNlistVisibleItemCount, 12},
                   {XmNresizePolicy, XmRESIZE_NONE}});
     selection_box& dialog = entry->second;
+    Widget name_field = XtNameToWidget(dialog.widget(), "Text");
     // Files may have come and gone since it was last open.
-    if (!is_new)
+    if (!is_new) {
+        const std::string selection = typed_text(name_field);
         XmFileSelectionDoSearch(dialog.widget(), nullptr);
+        set_typed_text(name_field, selection);
+    }
 
     dialog.on_ok = [&work, &dialog, use = box.use, chosen = std::move(chosen)](const std::string& name) {
         if (use == file_use::read && !is_regular_file(name))
@@ -40,7 +44,7 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
     };
     dialog.show();
     // The name is what the user wants to type.
-    XmProcessTraversal(XtNameToWidget(dialog.widget(), "Text"), XmTRAVERSE_CURRENT);
+    XmProcessTraversal(name_field, XmTRAVERSE_CURRENT);
 }
 
 bool confirm_overwrite(workspace& work, const std::string& path, bool offer_help) {

@@ -28,6 +28,11 @@ constexpr file_box load_transform_fsb{"load_transform_fsb", "Load File for Trans
 
 constexpr file_box load_map_fsb      {"load_map_fsb",       "Load Color Map File",     "*.map", file_use::read,   9};
 constexpr file_box save_palette_fsb  {"save_palette_fsb",   "Save Palette",            "*.map", file_use::write,  9};
+constexpr file_box mapfile_pointer_fsb{"mapfile_pointer_fsb", "Color Map File to Reference", "*.map", file_use::read, 18};
+
+constexpr file_box formula_file_fsb  {"formula_file_fsb", "Select Formula File",       "*.frm", file_use::read, 123};
+constexpr file_box ifs_file_fsb      {"ifs_file_fsb",     "Select IFS Parameter File", "*.ifs", file_use::read, 130};
+constexpr file_box lsystem_file_fsb  {"lsystem_file_fsb", "Select L-System File",      "*.l",   file_use::read, 138};
 // clang-format on
 
 // Shows the box. Once a file is chosen it is closed, and `chosen` gets the name. A file to read must exist.

@@ -1,5 +1,6 @@
 #include "dialogs/parameters/type_selection_dialog.h"
 
+#include "dialogs/file/definition_dialogs.h"
 #include "dialogs/parameters/julibrot_dialogs.h"
 #include "dialogs/parameters/type_dialog_parts.h"
 #include "dialogs/parameters/type_param_dialog.h"
@@ -67,6 +68,7 @@ void show_current_parameters(workspace& work) {
     case type_input::nothing: return;
     case type_input::orbit_type: return select_orbit_type_dialog(work);
     case type_input::definition:
+        return take_up_definition(work, *definition_kind_of(work.state.type_row().type));
     case type_input::parameters: return show_type_param_dialog(work);
     }
 }

@@ -1,0 +1,132 @@
+#include "window/running_program.h"
+
+namespace varquin {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+struct entry_dialogs : window_test {
+    // Types into the text field of a selection box, and presses OK.
+    static void reply(running_program& program, const std::string& box, const std::string& text) {
+        program.type(box + ".Text", text);
+        program.click(box + ".OK");
+    }
+
+    static void choose_type(running_program& program, const std::string& name) {
+        program.key("t");
+        reply(program, "type_selection_dialog", name);
+    }
+
+    void name_new_entry(running_program& program, const std::string& name) const {
+        program.key("b");
+        reply(program, "save_par_fsb", scratch.path() / "x.par");
+        reply(program, "command_selection_dialog", name);
+    }
+};
+
+TEST_F(entry_dialogs, a_saved_entry_comes_back_in_another_run) {
+    const std::string options = "type=julia params=-0.8/0.156 maxiter=200";
+    {
+        running_program program(options + " verbose=no");
+        name_new_entry(program, "swirl");
+        program.type("comment_textfield_0", "first");
+        program.click("record_color_no_toggle");
+        program.click("save_parms_cancel_btn");
+        EXPECT_THAT(scratch.file_names(), IsEmpty());
+
+        name_new_entry(program, "swirl");
+        program.click("save_parms_done_btn");
+        EXPECT_THAT(text_of("x.par"),
+                    AllOf(StartsWith("swirl              { ; first\n"), Not(HasSubstr("colors"))));
+
+        name_new_entry(program, "swirl");
+        EXPECT_EQ(program.text("inform_dialog"), "Cannot replace existing \"swirl\".");
+        program.click("inform_dialog.OK");
+        name_new_entry(program, "two words");
+        EXPECT_EQ(program.text("selection_error_dialog"), "Cannot use \"two words\" as an entry name.");
+    }
+    running_program program;
+    program.choose("load_saved_par_btn");
+    reply(program, "saved_cmd_fsb", scratch.path() / "x.par");
+    program.click("command_selection_dialog.OK");
+    program.key("d");
+    const screenshot expected = in_colors(draw(options));
+    EXPECT_TRUE(eventually([&] { return program.capture() == expected; }));
+}
+
+TEST_F(entry_dialogs, a_verbose_save_asks_at_each_step_and_can_point_to_a_map) {
+    write_text("sea.map", "0 0 90\n");
+    running_program program("verbose=yes");
+    program.key("b");
+    reply(program, "save_par_fsb", scratch.path() / "x.par");
+    EXPECT_THAT(program.text("modal_dialog"), StartsWith("Create \"/"));
+    program.click("modal_dialog.OK");
+    reply(program, "command_selection_dialog", "t");
+    EXPECT_EQ(program.text("modal_dialog"), "Create command set \"t\"?");
+    program.click("modal_dialog.OK");
+    program.click("record_color_file_toggle");
+    reply(program, "mapfile_pointer_fsb", scratch.path() / "sea.map");
+    program.click("save_parms_done_btn");
+    EXPECT_THAT(program.text("inform_dialog"), StartsWith("Parameters saved"));
+    EXPECT_THAT(text_of("x.par"), HasSubstr(" colors=@sea.map\n"));
+}
+
+TEST_F(entry_dialogs, a_formula_of_another_directory_is_previewed_checked_and_drawn) {
+    std::filesystem::create_directory("far");
+    write_text("far/t.frm",
+               "; good { no }\nbad { z=z) }\ngood(xaxis) {\n  z=pixel:\n  z=fn2(z)+pixel, |z|<=4 }");
+    running_program program;
+    choose_type(program, "formula");
+    reply(program, "formula_file_fsb", scratch.path() / "far/t.frm");
+    EXPECT_THAT(program.text("formula_label"), StartsWith("Formula name: bad\n\nSymmetry: None\n"));
+    program.click("formula_selection_dialog.OK");
+    EXPECT_THAT(program.text("caution_dialog"),
+                AllOf(StartsWith("Error(2):"), HasSubstr("Error loading entry \"bad\".")));
+    program.click("caution_dialog.OK");
+
+    program.key("z");
+    program.click("formula_file_fsb.OK");
+    program.type("formula_selection_dialog.Text", "good");
+    EXPECT_THAT(program.text("formula_label"),
+                AllOf(HasSubstr("Symmetry: XAXIS\n"), HasSubstr("\nz=fn2(z)+pixel, |z|<=4")));
+    program.click("formula_selection_dialog.OK");
+    program.click("param_entry_btn");
+    EXPECT_EQ(program.text("formula_selection_dialog.Text"), "good");
+    program.click("formula_selection_dialog.OK");
+    program.click("param_done_btn");
+    program.key("d");
+    const screenshot expected = in_colors(draw("type=formula formulafile=far/t.frm formulaname=good"));
+    EXPECT_TRUE(eventually([&] { return program.capture() == expected; }));
+}
+
+TEST_F(entry_dialogs, an_ifs_entry_decides_between_the_two_types) {
+    write_text("t.ifs", "comment {\n}\nshort {\n1 2 3 }\nb (3D) {\n.5 0 0 0 .5 0 0 0 .5 0 0 0 1\n}\n");
+    running_program program;
+    choose_type(program, "ifs");
+    reply(program, "ifs_file_fsb", scratch.path() / "t.ifs");
+    EXPECT_THAT(program.text("ifs_label"), StartsWith("IFS name: b\n\n3D: Yes\n"));
+    program.click("ifs_selection_dialog.OK");
+    program.wait_for("param_entry_btn");
+    EXPECT_EQ(program.ask([](const explorer& state) { return state.type_row().type; }), fractal_id::ifs3d);
+
+    program.click("param_entry_btn");
+    reply(program, "ifs_selection_dialog", "comment");
+    EXPECT_EQ(program.text("ifs_selection_error_dialog"), "IFS parameter set comment does not exist.");
+}
+
+TEST_F(entry_dialogs, the_file_of_a_named_definition_is_asked_for_without_its_entries) {
+    write_text("t.l", "k {\nangle 6\naxiom f\nf=f+f--f+f\n}");
+    running_program program("type=lsystem lname=k");
+    program.start_with_key("d");
+    program.click("modal_dialog.OK");
+    reply(program, "lsystem_file_fsb", scratch.path() / "t.l");
+    EXPECT_FALSE(program.is_shown("lsystem_selection_dialog"));
+    program.key("d");
+    EXPECT_EQ(program.status(), image_status::complete);
+}
+
+} // namespace
+} // namespace varquin
