@@ -97,9 +97,7 @@ private:
         return top;
     }
 
-    void copy(value_slot from, value_slot to) {
-        program_.iteration.push_back({op_store, to, from, from, nullptr});
-    }
+    void copy(value_slot from, value_slot to) { program_.iteration.push_back({op_store, to, from, from}); }
 
     // The operands that are waiting must keep the value which the variable has before it changes.
     void set_aside(value_slot variable) {
@@ -117,14 +115,34 @@ private:
         if (entry.op == op_sqr || entry.op == op_srand)
             set_aside(entry.op == op_sqr ? last_sqr_slot : rand_slot);
         operands_.push_back(slot_of_place(operands_.size()));
-        program_.iteration.push_back({entry.op, operands_.back(), left, right, entry.routine});
+        if (!extend_last_instruction(entry.op, left, right))
+            program_.iteration.push_back({entry.op, operands_.back(), left, right, 0, entry.routine});
+    }
+
+    bool is_last_result(value_slot slot) const {
+        return slot >= variable_count_ && program_.iteration.back().result == slot;
+    }
+
+    // Choosing what to do next costs more than the arithmetic, so some operators join the instruction that
+    // has computed their left operand.
+    bool extend_last_instruction(formula_op op, value_slot left, value_slot right) {
+        constexpr formula_op pairs[][3] = {
+            {op_mul, op_add, op_mul_add}, {op_mod, op_lt, op_mod_lt}, {op_mod, op_lte, op_mod_lte}};
+        for (const auto& [first, second, both] : pairs) {
+            if (op == second && is_last_result(left) && program_.iteration.back().op == first) {
+                program_.iteration.back().op = both;
+                program_.iteration.back().third = right;
+                return true;
+            }
+        }
+        return false;
     }
 
     // The instruction that has just computed the value can put it into the variable itself.
     void store(value_slot variable) {
         const value_slot value = pop();
         set_aside(variable);
-        if (value >= variable_count_ && program_.iteration.back().result == value)
+        if (is_last_result(value))
             program_.iteration.back().result = variable;
         else
             copy(value, variable);

@@ -1,6 +1,7 @@
 #include "formula/formula_orbit.h"
 
 #include "base/convert.h"
+#include "engine/random_numbers.h"
 #include "settings/view.h"
 
 #include <cstdlib>
@@ -40,7 +41,7 @@ private:
             advance();
     }
 
-    std::uint32_t advance() { return state_ ^= (state_ << 15) | (std::rand() & 0x7fff); }
+    std::uint32_t advance() { return state_ ^= (state_ << 15) | random_15_bits(); }
     double next_fraction() { return std::ldexp(advance() >> (32 - shift_), -shift_); }
 
     int shift_;
@@ -136,6 +137,9 @@ private:
         case op_ne: return truth(a.x != b.x);
         case op_and: return truth(a.x != 0 && b.x != 0);
         case op_or: return truth(a.x != 0 || b.x != 0);
+        case op_mul_add: return a * b + values_[instruction.third];
+        case op_mod_lt: return truth(norm(a) < values_[instruction.third].x);
+        case op_mod_lte: return truth(norm(a) <= values_[instruction.third].x);
         case op_neg: return {-a.x, -a.y};
         case op_mod: return {norm(a), 0};
         case op_sqr: values_.set(last_sqr_slot, {norm(a), 0}); return square(a);

@@ -48,6 +48,11 @@ enum class formula_op : std::uint8_t {
     op_srand, // also sets "rand"
     op_call,
 
+    // Two of the above in one, for the commonest steps and tests.
+    op_mul_add, // left * right + third
+    op_mod_lt,  // |left| < third
+    op_mod_lte,
+
     // These three leave no instruction behind.
     op_load,
     op_end_statement,
@@ -63,7 +68,8 @@ struct formula_instruction {
     value_slot result;
     value_slot left;
     value_slot right;
-    complex_function routine; // of `op_call`
+    value_slot third = 0;
+    complex_function routine = nullptr; // of `op_call`
 };
 
 struct formula_program {
