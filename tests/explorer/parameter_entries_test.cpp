@@ -1,3 +1,4 @@
+#include "base/file_names.h"
 #include "explorer/entry_list.h"
 #include "explorer/parameter_entries.h"
 #include "fractals/type_table.h"
@@ -70,6 +71,8 @@ TEST_F(parameter_entries, an_entry_gives_the_same_picture_in_another_run) {
              "distest=1/40 ranges=3/-2/20/50 inside=epsiloncross viewwindows=1.25/0.8/no/0/0",
              "type=julia params=-0.12/0.74 finattract=y logmap=old",
              "type=formula formulafile=t.frm formulaname=m function=sqr/conj params=1/0.1",
+             "type=ifs ifsfile=varquin.ifs ifs=Tetrahedron rotation=20/40/10",
+             "type=lambdafn function=cosh",
              "type=lsystem lfile=t.l lname=k params=3",
          }) {
         test_program original(options, small_canvas);
@@ -177,6 +180,26 @@ TEST_F(parameter_entries, palettes_come_back_within_a_step_in_lines_of_at_most_7
             for (const auto part : {&rgb::red, &rgb::green, &rgb::blue})
                 ASSERT_NEAR(later.state.colors.palette[i].*part, palette[i].*part, 7) << i << " in " << entry;
         }
+    }
+}
+
+TEST_F(parameter_entries, every_sample_draws_without_complaint) {
+    recording_host user;
+    const auto samples = [&](const char* file) {
+        return list_entries_to_load(shipped_data_directory() + file, user).value();
+    };
+    std::vector<std::string> entries;
+    const entry_list images = samples("/varquin.par");
+    for (const std::string& name : images.sorted_names())
+        entries.emplace_back(*images.last_named(name));
+    for (const std::string& name : samples("/varquin.frm").sorted_names())
+        entries.push_back("t { type=formula formulafile=varquin.frm formulaname=" + name + " }");
+
+    for (const std::string& entry : entries) {
+        test_program program("", min_image_size);
+        load_parameter_entry(program.state, entry);
+        EXPECT_GT(program.draw().colors().size(), 1) << entry.substr(0, 70);
+        EXPECT_THAT(program.user.messages, IsEmpty()) << entry.substr(0, 70);
     }
 }
 
