@@ -254,5 +254,20 @@ TEST(julia_switches, j_leads_to_the_inverse_view_and_back_with_its_colours) {
     EXPECT_NE(it.program.status(), image_status::complete);
 }
 
+TEST(julia_switches, a_formula_that_has_gone_opens_no_window_and_harms_no_later_image) {
+    const scratch_directory scratch;
+    write_text("t.frm", "m { z = 0: z = z*z + pixel, |z| < 4 }");
+    switching it("type=formula formulafile=t.frm formulaname=m");
+    it.switches.show_orbits();
+    EXPECT_EQ(it.openings, 1);
+    std::filesystem::remove("t.frm");
+    it.switches.show_orbits();
+    EXPECT_EQ(it.openings, 1);
+    EXPECT_EQ(it.program.shown(), it.first);
+    it.program.set("type=julia");
+    it.program.draw();
+    EXPECT_EQ(it.program.status(), image_status::complete);
+}
+
 } // namespace
 } // namespace varquin
