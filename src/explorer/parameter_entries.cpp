@@ -3,6 +3,7 @@
 #include "base/file_names.h"
 #include "base/files.h"
 #include "explorer/entry_list.h"
+#include "explorer/load_image.h"
 #include "formula/formula_type.h"
 #include "params/colors_text.h"
 #include "params/command_file.h"
@@ -46,6 +47,16 @@ void prepare_for_appending(std::string& text) {
         text += '\n';
 }
 
+loaded_entry take_up_image_file(explorer& state) {
+    image_source& source = state.settings.source;
+    const std::string path = resolve_file_path(source.image_file_name, state.settings.program.fractdir);
+    if (!source.filename_given || !is_regular_file(path))
+        return loaded_entry::needs_image_file;
+    source.image_file_name = path;
+    restore_from_image(state);
+    return loaded_entry::ready;
+}
+
 } // namespace
 
 bool write_parameter_entry(explorer& state, const new_entry& entry) {
@@ -81,7 +92,7 @@ bool write_parameter_entry(explorer& state, const new_entry& entry) {
     return true;
 }
 
-unsigned load_parameter_entry(explorer& state, std::string_view entry) {
+loaded_entry load_parameter_entry(explorer& state, std::string_view entry) {
     palette_state& colors = state.colors;
     const color_table earlier_palette = colors.palette;
     reset_fractal_defaults(state.settings, colors);
@@ -95,7 +106,7 @@ unsigned load_parameter_entry(explorer& state, std::string_view entry) {
     colors.colors_loaded = false;
     if (colors.palette != earlier_palette)
         state.user.store_palette();
-    return effects;
+    return (effects & transform_requested) != 0 ? take_up_image_file(state) : loaded_entry::ready;
 }
 
 } // namespace varquin

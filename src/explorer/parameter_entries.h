@@ -20,8 +20,10 @@ struct new_entry {
 // was.
 bool write_parameter_entry(explorer& state, const new_entry& entry);
 
-// Replaces the image's settings by those of the entry that the text starts with. Nothing is drawn. Returns
-// the effects of its options.
-unsigned load_parameter_entry(explorer& state, std::string_view entry);
+// An entry that asks for a 3-D transform may name no image file, or one that is not there.
+enum class loaded_entry { ready, needs_image_file };
+
+// Replaces the image's settings by those of the entry that the text starts with. Nothing is drawn.
+loaded_entry load_parameter_entry(explorer& state, std::string_view entry);
 
 } // namespace varquin

@@ -1,6 +1,7 @@
 #include "base/file_names.h"
 #include "explorer/entry_list.h"
 #include "explorer/parameter_entries.h"
+#include "explorer/save_image.h"
 #include "fractals/type_table.h"
 #include "params/colors_text.h"
 #include "support/harness.h"
@@ -224,6 +225,22 @@ TEST_F(parameter_entries, loading_shows_a_new_palette_and_refuses_start_up_optio
     EXPECT_EQ(program.state.settings.iteration.maxiter, 127);
     EXPECT_EQ(program.status(), image_status::parameters_changed);
     EXPECT_THAT(program.user.messages, ElementsAre(HasSubstr("batch=yes")));
+}
+
+TEST_F(parameter_entries, a_3d_entry_takes_up_its_image_file_or_asks_for_one) {
+    test_program program("type=julia", small_canvas);
+    program.draw();
+    save_image(program.state, "hills.gif");
+    const view_corners drawn_view = program.state.settings.view;
+    const user_settings& settings = program.state.settings;
+
+    EXPECT_EQ(load_parameter_entry(program.state, "t { 3d=yes filename=hills.gif roughness=7 }"),
+              loaded_entry::ready);
+    EXPECT_EQ(settings.view, drawn_view);
+    EXPECT_TRUE(settings.source.image_3d_mode);
+    EXPECT_EQ(settings.three_d.roughness, 7);
+    for (const char* entry : {"t { 3d=yes }", "t { 3d=yes filename=gone.gif }"})
+        EXPECT_EQ(load_parameter_entry(program.state, entry), loaded_entry::needs_image_file);
 }
 
 TEST(entry_list, lists_the_closed_entries_sorted_in_any_case) {
