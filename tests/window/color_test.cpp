@@ -9,6 +9,17 @@ color_table palette_of(running_program& program) {
     return program.ask([](const explorer& state) { return state.colors.palette; });
 }
 
+// Beside the main window, where it neither covers the canvas nor is covered by other dialogs.
+void open_editor(running_program& program) {
+    constexpr point aside{720, 30};
+    program.key("e");
+    const x_window shell = program.wait_for("editpal_options_dialog").shell;
+    ASSERT_TRUE(eventually([&] {
+        program.server().move(shell, aside);
+        return program.wait_for("editpal_options_dialog").place.x >= aside.x;
+    }));
+}
+
 point middle_of_cell(int index) {
     return {cell_corner(index).x + 10, cell_corner(index).y + 10};
 }
@@ -27,7 +38,6 @@ void choose_item(running_program& program, const std::string& menu, int item) {
 }
 
 bool comes_to_show(running_program& program, const std::string& widget, point at, rgb color) {
-    program.move_to(widget, {0, 0});
     return eventually([&] { return program.capture(widget)(at.x, at.y) == color; });
 }
 
@@ -97,7 +107,7 @@ struct editor_on_display : color_window, testing::WithParamInterface<int> {};
 TEST_P(editor_on_display, a_picked_colour_follows_its_scale_and_done_keeps_it) {
     running_program program("-private", {.depth = GetParam()});
     program.key("d");
-    program.key("e");
+    open_editor(program);
     program.click("canvas");
     EXPECT_EQ(program.text("primary_colorbox_label"), "  1");
     const screenshot marked = program.capture();
@@ -113,7 +123,7 @@ TEST_P(editor_on_display, a_picked_colour_follows_its_scale_and_done_keeps_it) {
         EXPECT_TRUE(comes_to_show(program, "primary_active_colorbox", {30, 12}, edited[1]));
     }
     program.click("editpal_options_done_btn");
-    program.key("e");
+    open_editor(program);
     program.set_scale("primary_blue_scale", 200);
     program.close_window("editpal_options_dialog");
     EXPECT_EQ(palette_of(program), edited);
@@ -124,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(depth, editor_on_display, testing::Values(24, 8));
 
 TEST_F(color_window, the_range_menu_works_on_the_clicked_range_and_can_be_undone) {
     running_program program("map=numbered.map");
-    program.key("e");
+    open_editor(program);
     click_cell(program, 34);
     EXPECT_FALSE(program.facts("coloredit_range_menu.button_6").sensitive);
     click_cell(program, 40, 2);
@@ -147,7 +157,7 @@ TEST_F(color_window, the_range_menu_works_on_the_clicked_range_and_can_be_undone
 
 TEST_F(color_window, freestyle_paints_from_the_grid_and_its_dialog_closes_with_the_editor) {
     running_program program("map=numbered.map");
-    program.key("e");
+    open_editor(program);
     program.click("editpal_options_freestyle_btn");
     program.click("freestyle_wrap_on_toggle");
     EXPECT_EQ(program.value("freestyle_mode_on_toggle"), 1);
@@ -165,7 +175,7 @@ TEST_F(color_window, freestyle_paints_from_the_grid_and_its_dialog_closes_with_t
 
 TEST_F(color_window, the_cycle_range_opens_on_the_settings_and_is_stored_in_order) {
     running_program program("cyclerange=10/20");
-    program.key("e");
+    open_editor(program);
     program.click("editpal_options_cyclerange_btn");
     program.set_scale("cycle_from_scale", 200);
     program.click("cyclerange_done_button");

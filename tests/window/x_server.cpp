@@ -185,6 +185,11 @@ void x_server::raise(x_window window) {
     XSync(display_, False);
 }
 
+void x_server::move(x_window window, point on_screen) {
+    XMoveWindow(display_, window, on_screen.x, on_screen.y);
+    XSync(display_, False);
+}
+
 void x_server::resize(x_window window, extent size) {
     XResizeWindow(display_, window, size.width, size.height);
     XSync(display_, False);

@@ -68,6 +68,7 @@ public:
 
     void focus(x_window window);
     void raise(x_window window);
+    void move(x_window window, point on_screen);
     void resize(x_window window, extent size);
     void set_mapped(x_window window, bool mapped);
 
