@@ -39,7 +39,9 @@ gif_writer::gif_writer(const gif_layout& layout, const color_table& palette)
 }
 
 bytes gif_writer::finish(byte_span extension_blocks) && {
-    append_gif_sub_blocks(file_, std::move(encoder_).finish());
+    const bytes packed = std::move(encoder_).finish();
+    file_.reserve(file_.size() + packed.size() + packed.size() / 255 + extension_blocks.size() + 3);
+    append_gif_sub_blocks(file_, packed);
     append_bytes(file_, extension_blocks);
     file_.push_back(gif_trailer);
     return std::move(file_);

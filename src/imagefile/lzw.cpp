@@ -22,17 +22,23 @@ constexpr std::uint32_t chunk_size = 16;
 } // namespace
 
 lzw_encoder::lzw_encoder(int min_code_size) : codes_(min_code_size) {
+    make_room(0);
     reset_table();
 }
 
+// For the codes of so many pixels, with the clear codes between them and the two codes that end the data.
+void lzw_encoder::make_room(std::size_t pixels) {
+    packed_.resize(bit_count_ / 8 + 2 * pixels + 16);
+}
+
 inline void lzw_encoder::put_code(unsigned code) {
-    bits_ |= std::uint64_t{code} << bit_count_;
+    // A code touches three bytes at most, and only the first of them holds anything yet.
+    std::uint8_t* const out = &packed_[bit_count_ / 8];
+    const unsigned bits = out[0] | code << bit_count_ % 8;
     bit_count_ += codes_.width;
-    if (bit_count_ >= 32) {
-        append_number(packed_, static_cast<std::uint32_t>(bits_));
-        bits_ >>= 32;
-        bit_count_ -= 32;
-    }
+    out[0] = static_cast<std::uint8_t>(bits);
+    out[1] = static_cast<std::uint8_t>(bits >> 8);
+    out[2] = static_cast<std::uint8_t>(bits >> 16);
 }
 
 // Writes a string's code, and returns the number of the entry that the decoder will make of it.
@@ -52,6 +58,7 @@ void lzw_encoder::reset_table() {
 void lzw_encoder::write(byte_span pixels) {
     if (pixels.empty())
         return;
+    make_room(pixels.size());
     unsigned prefix = prefix_.value_or(pixels.front());
     std::uint32_t* const table = hash_table_.data();
     for (const unsigned pixel : pixels.subspan(prefix_ ? 0 : 1)) {
@@ -76,8 +83,7 @@ bytes lzw_encoder::finish() && {
     if (prefix_)
         end_string(*prefix_);
     put_code(codes_.end());
-    for (; bit_count_ > 0; bit_count_ -= 8, bits_ >>= 8)
-        packed_.push_back(static_cast<std::uint8_t>(bits_));
+    packed_.resize((bit_count_ + 7) / 8);
     return std::move(packed_);
 }
 

@@ -33,6 +33,7 @@ public:
     bytes finish() &&;
 
 private:
+    void make_room(std::size_t pixels);
     void put_code(unsigned code);
     unsigned end_string(unsigned code);
     void reset_table();
@@ -42,8 +43,7 @@ private:
     std::vector<std::uint32_t> hash_table_; // prefix, pixel and code in 12, 8 and 12 bits; 0 is a free slot
 
     bytes packed_;
-    std::uint64_t bits_ = 0;
-    int bit_count_ = 0;
+    std::size_t bit_count_ = 0;
 };
 
 class lzw_decoder {
