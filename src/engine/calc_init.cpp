@@ -217,4 +217,11 @@ image_constants calc_init(user_settings& settings, type_table types, extent size
     return image;
 }
 
+bool gives_same_points(const view_corners& view, const image_constants& image) {
+    const bool fixed_tables = image.integer_math && !image.inversion;
+    return settled_tables(view, {image.image_width, image.image_height},
+                          fixed_tables ? std::optional(image.fixed_shift) : std::nullopt)
+               .corners == image.grid.corners;
+}
+
 } // namespace varquin

@@ -12,4 +12,7 @@ namespace varquin {
 image_constants calc_init(user_settings& settings, type_table types, extent size, int num_colors,
                           image_status& calc_state);
 
+// Whether an image that was set up from these corners would be calculated at exactly the same points.
+bool gives_same_points(const view_corners& view, const image_constants& image);
+
 } // namespace varquin

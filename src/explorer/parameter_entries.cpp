@@ -68,8 +68,8 @@ bool write_parameter_entry(explorer& state, const new_entry& entry) {
         return false;
     }
 
-    const entry_context context{state.canvas.view_window().size(), state.image.fixed_shift,
-                                state.colors.num_colors, colors_value(entry, state.colors)};
+    const entry_context context{state.canvas.view_window().size(), state.image, state.colors.num_colors,
+                                colors_value(entry, state.colors)};
     prepare_for_appending(*text);
     file.write(*text);
     file.write(

@@ -3,6 +3,7 @@
 #include "base/convert.h"
 #include "base/file_names.h"
 #include "base/text.h"
+#include "engine/calc_init.h"
 #include "fractals/type_table.h"
 #include "orbits/ifs_file.h"
 #include "settings/view.h"
@@ -86,7 +87,7 @@ std::optional<std::string> center_mag_value(const view_corners& view, const entr
         return std::nullopt;
     const complex_double pixel{across(view).x / context.image_size.width,
                                -down(view).y / context.image_size.height};
-    const bool is_deep = std::ldexp(std::min(pixel.x, pixel.y), context.fixed_shift) <= 1000;
+    const bool is_deep = std::ldexp(std::min(pixel.x, pixel.y), context.last_image.fixed_shift) <= 1000;
     const auto text_of = [&](double value) {
         return is_deep ? fmt::format("{:+.17f}", value) : fmt::format("{:g}", value);
     };
@@ -103,28 +104,47 @@ std::optional<std::string> center_mag_value(const view_corners& view, const entr
     return fmt::format("{}/{}/{}", text_of(center.x), text_of(center.y), text_of(magnification));
 }
 
+// "debug" 700 to 719 chooses the number of digits to start from.
+std::optional<int> chosen_precision(debug_mode debug) {
+    const int digits = code_of(debug) - 700;
+    return digits >= 0 && digits < 20 ? std::optional(digits) : std::nullopt;
+}
+
 // The significant digits for three coordinates: one more for each power of ten that they are closer than 1.
-// "debug" 700 to 719 chooses the number to start from.
 int corner_precision(double a, double b, double c, debug_mode debug) {
     double closest = 1;
     for (const double difference : {a - b, a - c, b - c}) {
         if (difference != 0)
             closest = std::min(closest, std::abs(difference));
     }
-    int digits = code_of(debug) >= 700 && code_of(debug) < 720 ? code_of(debug) - 700 : 7;
+    int digits = chosen_precision(debug).value_or(7);
     for (; closest < 1 && digits < 17; closest *= 10)
         ++digits;
     return digits;
 }
 
-std::string corners_value(const view_corners& view, debug_mode debug) {
-    const int x_digits = corner_precision(view.corner_xmin, view.corner_xmax, view.corner_x3rd, debug);
-    const int y_digits = corner_precision(view.corner_ymin, view.corner_ymax, view.corner_y3rd, debug);
-    std::string text =
-        fmt::format("{:.{}g}/{:.{}g}/{:.{}g}/{:.{}g}", view.corner_xmin, x_digits, view.corner_xmax, x_digits,
-                    view.corner_ymin, y_digits, view.corner_ymax, y_digits);
+view_corners rounded_corners(view_corners view, debug_mode debug) {
+    const auto round_together = [&](double& a, double& b, double& c) {
+        const int digits = corner_precision(a, b, c, debug);
+        for (double* value : {&a, &b, &c})
+            *value = parse_real(fmt::format("{:.{}g}", *value, digits)).value_or(*value);
+    };
+    round_together(view.corner_xmin, view.corner_xmax, view.corner_x3rd);
+    round_together(view.corner_ymin, view.corner_ymax, view.corner_y3rd);
+    return view;
+}
+
+// The corners are rounded unless that would change the picture that was drawn from them: where orbits are
+// chaotic, the last digit decides the colour.
+std::string corners_value(const view_corners& view, const image_constants& last_image, debug_mode debug) {
+    view_corners written = rounded_corners(view, debug);
+    const bool was_drawn = last_image.image_width > 0 && view == last_image.grid.corners;
+    if (was_drawn && !chosen_precision(debug) && !gives_same_points(written, last_image))
+        written = view;
+    std::string text = fmt::format("{}/{}/{}/{}", written.corner_xmin, written.corner_xmax,
+                                   written.corner_ymin, written.corner_ymax);
     if (is_rotated_or_skewed(view))
-        text += fmt::format("/{:.{}g}/{:.{}g}", view.corner_x3rd, x_digits, view.corner_y3rd, y_digits);
+        text += fmt::format("/{}/{}", written.corner_x3rd, written.corner_y3rd);
     return text;
 }
 
@@ -133,7 +153,7 @@ void add_view(option_list& list, const user_settings& settings, const entry_cont
             settings.given.use_center_mag ? center_mag_value(settings.view, context) : std::nullopt)
         list.add("center-mag={}", *value);
     else
-        list.add("corners={}", corners_value(settings.view, settings.program.debug));
+        list.add("corners={}", corners_value(settings.view, context.last_image, settings.program.debug));
 }
 
 void add_params(option_list& list, const type_params& params, const fractal_type_row& row) {

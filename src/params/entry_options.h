@@ -1,6 +1,7 @@
 // Describes an image in options, which bring it back when they are read in this order.
 #pragma once
 
+#include "engine/image_constants.h"
 #include "image/geometry.h"
 #include "settings/user_settings.h"
 
@@ -11,7 +12,7 @@ namespace varquin {
 // What the settings do not say about the image.
 struct entry_context {
     extent image_size;
-    int fixed_shift = 16;
+    const image_constants& last_image;
     int num_colors = 256;
     std::string colors_value = {}; // empty when the palette is not recorded
 };

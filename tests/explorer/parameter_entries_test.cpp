@@ -74,6 +74,10 @@ TEST_F(parameter_entries, an_entry_gives_the_same_picture_in_another_run) {
              "type=formula formulafile=t.frm formulaname=m function=sqr/conj params=1/0.1",
              "type=ifs ifsfile=varquin.ifs ifs=Tetrahedron rotation=20/40/10",
              "type=lambdafn function=cosh",
+             "corners=-0.7512345678901/-0.7412345678901/0.1123456789012/0.1198456789012 maxiter=2000",
+             "type=popcornjul",
+             "type=bifmay",
+             "type=sierpinski",
              "type=lsystem lfile=t.l lname=k params=3",
          }) {
         test_program original(options, small_canvas);
@@ -128,7 +132,7 @@ TEST_F(parameter_entries, centre_and_magnification_are_written_only_where_they_k
     const std::pair<std::string, std::string> cases[] = {
         {"center-mag=-0.5/0.25/2", "center-mag=-0.5/0.25/2 "},
         {"center-mag=-1.5/0.25/1e5", "center-mag=-1.500000000000"},
-        {"center-mag=-12.34564/0.25/200", "corners=-12.3523067/"},
+        {"center-mag=-12.34564/0.25/200", "corners=-12.352306"},
         {"corners=0/4/0/3.03 center-mag", "corners=0/4/0/3.03 "},
     };
     for (const auto& [options, expected] : cases) {
