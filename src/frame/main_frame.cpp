@@ -20,7 +20,11 @@ main_frame::main_frame(std::vector<std::string> arguments)
     view_.on_key([this](const key_event& event) { handle_color_key(work_, event); });
     app_.help_viewer = [this](int topic) { read_help(work_, topic); };
     add_julia_keys(work_);
-    set_values(app_.toplevel(), {{XmNminWidth, min_image_size.width}, {XmNminHeight, min_image_size.height}});
+    // Without a base size, a window manager counts "-geometry" from the minimum size.
+    set_values(app_.toplevel(), {{XmNminWidth, min_image_size.width},
+                                 {XmNminHeight, min_image_size.height},
+                                 {XmNbaseWidth, 0},
+                                 {XmNbaseHeight, 0}});
     set_default_icon(app_.toplevel());
 }
 
