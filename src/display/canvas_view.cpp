@@ -1,6 +1,7 @@
 #include "display/canvas_view.h"
 
 #include "explorer/zoom.h"
+#include "toolkit/message_boxes.h"
 
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
@@ -220,7 +221,7 @@ void canvas_view::put_pixels(const rectangle& area) {
         XCreateImage(app_.display(), screen->root_visual, screen->root_depth, ZPixmap, 0,
                      reinterpret_cast<char*>(strip.data()), area.width, strip_rows, 32, 0));
     if (!image)
-        throw std::runtime_error("XCreateImage failed.");
+        show_fatal_dialog(app_, "XCreateImage failed.", -1);
     image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     XInitImage(image.get());
 

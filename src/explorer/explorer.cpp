@@ -19,8 +19,10 @@ const fractal_type_row& explorer::type_row() const {
 }
 
 option_target options_of(explorer& state) {
-    return {state.settings, state.colors, state.user, state.canvas.canvas_size().aspect(),
-            state.progress.calc_state != image_status::no_image};
+    option_target target{state.settings, state.colors, state.user, state.canvas.canvas_size().aspect(),
+                         state.progress.calc_state != image_status::no_image};
+    target.first_init = state.settings.program.debug == debug_mode::keep_start_up;
+    return target;
 }
 
 void flag_for_recalculation(explorer& state) {

@@ -63,8 +63,7 @@ Some source code of this program is covered by additional copyrights.
 The copyright notices in the source files give more information.
 
 You should have received a copy of the GNU General Public License along
-with this program; if not, write to the Free Software Foundation, Inc.,
-51 Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA.
+with this program; if not, write to the Free Software Foundation, Inc.
 )";
 
 field credit_frame(const std::string& name, const char* title, std::vector<field> lines) {
