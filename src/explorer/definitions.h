@@ -3,15 +3,9 @@
 
 #include "explorer/entry_list.h"
 #include "explorer/explorer.h"
+#include "settings/definition_kind.h"
 
 namespace varquin {
-
-enum class definition_kind { formula, ifs, lsystem };
-
-// Nothing for a type that is drawn without a definition.
-std::optional<definition_kind> definition_kind_of(fractal_id type);
-
-definition_choice& definition_of(user_settings& settings, definition_kind kind);
 
 // The files and names stay, but the user will be asked for them again.
 void forget_given_definitions(user_settings& settings, std::optional<definition_kind> except = {});

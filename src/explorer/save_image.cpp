@@ -5,6 +5,7 @@
 #include "engine/timing.h"
 #include "imagefile/gif_writer.h"
 #include "imagefile/parameter_blocks.h"
+#include "settings/definition_kind.h"
 
 #include <fmt/core.h>
 
@@ -66,7 +67,7 @@ fractal_info fill_fractal_info(const explorer& state) {
     iteration_settings& iteration = info.settings.iteration;
     iteration.passes = state.image.calc_mode;
     iteration.periodicity = state.image.periodicity_check;
-    if (definition_of(iteration.fractal_type) != &user_settings::formula)
+    if (definition_kind_of(iteration.fractal_type) != definition_kind::formula)
         iteration.formula_max_fn = 0;
     info.settings.coloring.distest = state.image.distance_estimator;
     info.settings.coloring.potential_16bit = saves_16_bits(state);

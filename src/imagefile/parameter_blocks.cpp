@@ -1,6 +1,7 @@
 #include "imagefile/parameter_blocks.h"
 
 #include "base/text.h"
+#include "settings/definition_kind.h"
 #include "settings/view.h"
 
 #include <fmt/core.h>
@@ -152,24 +153,14 @@ std::optional<image_parameters> locate_in_targa(byte_span file) {
 
 } // namespace
 
-definition_choice user_settings::*definition_of(fractal_id type) {
-    switch (type) {
-    case fractal_id::formula:
-    case fractal_id::formula_float: return &user_settings::formula;
-    case fractal_id::ifs:
-    case fractal_id::ifs3d: return &user_settings::ifs;
-    case fractal_id::lsystem: return &user_settings::lsystem;
-    default: return nullptr;
-    }
-}
-
 void append_parameter_blocks(bytes& out, fractal_info info, byte_span resume_data) {
-    const user_settings& settings = info.settings;
+    user_settings& settings = info.settings;
     const std::size_t start = out.size();
     if (info.calc_state == image_status::resumable && !resume_data.empty())
         put_extension_block(out, block_number::resume_data, resume_data);
-    if (const auto definition = definition_of(settings.iteration.fractal_type))
-        put_extension_block(out, block_number::item_name, pack_item_name((settings.*definition).name));
+    if (const auto kind = definition_kind_of(settings.iteration.fractal_type))
+        put_extension_block(out, block_number::item_name,
+                            pack_item_name(definition_of(settings, *kind).name));
     if (info.image_3d_mode == 0 && !settings.coloring.ranges.empty())
         put_extension_block(out, block_number::ranges, pack_ranges(settings.coloring.ranges));
 

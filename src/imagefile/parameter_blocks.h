@@ -5,9 +5,6 @@
 
 namespace varquin {
 
-// The formula, IFS or L-system that goes with a fractal type; null for a type that is built in.
-definition_choice user_settings::*definition_of(fractal_id type);
-
 // Appends the resume data, the definition's name and the ranges, where the record calls for them, and then
 // the record.
 void append_parameter_blocks(bytes& out, fractal_info info, byte_span resume_data);

@@ -3,6 +3,7 @@
 #include "base/convert.h"
 #include "base/text.h"
 #include "fractals/type_table.h"
+#include "settings/definition_kind.h"
 
 #include <climits>
 
@@ -196,8 +197,8 @@ restored_image restore_settings(const image_parameters& file, const user_setting
     if (has_bad_type)
         iteration.fractal_type = fractal_id::mandel;
     if (file.item_name) {
-        const auto definition = definition_of(iteration.fractal_type);
-        (definition ? settings.*definition : settings.formula).name = *file.item_name;
+        const auto kind = definition_kind_of(iteration.fractal_type).value_or(definition_kind::formula);
+        definition_of(settings, kind).name = *file.item_name;
     }
     settings.three_d = for_transform ? current.three_d : restored_three_d(info, current.three_d);
     bring_up_to_date(info);
