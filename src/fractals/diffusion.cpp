@@ -57,8 +57,8 @@ private:
 
 class aggregation {
 public:
-    aggregation(diffusion_mode mode, int border, const image_constants& image)
-        : mode_(mode), border_(border), width_(image.image_width),
+    aggregation(diffusion_mode mode, int border, const image_constants& image, random_sequence& random)
+        : random_(random), mode_(mode), border_(border), width_(image.image_width),
           height_(image.image_height), centre_{width_ / 2, height_ / 2},
           num_colors_(image.num_colors), box_{centre_.x + border, centre_.x - border, centre_.y + border,
                                               mode == diffusion_mode::falling ? height_ - 20
@@ -106,7 +106,7 @@ public:
     }
 
 private:
-    int random_color() const { return std::rand() % (num_colors_ - 1) + 1; }
+    int random_color() const { return random_.next() % (num_colors_ - 1) + 1; }
 
     bool can_grow_into(const launch_box& saved) const {
         const auto widens = [](int low, int high, int first_low, int first_high) {
@@ -140,9 +140,9 @@ private:
 
     point launch() const {
         if (mode_ == diffusion_mode::falling)
-            return {std::rand() % (box_.x_high - box_.x_low) + (box_.x_low + width_ - box_.x_high) / 2,
+            return {random_.next() % (box_.x_high - box_.x_low) + (box_.x_low + width_ - box_.x_high) / 2,
                     box_.y_low};
-        const double angle = std::rand() * 2.0 * std::numbers::pi / 32767;
+        const double angle = random_.next() * 2.0 * std::numbers::pi / 32767;
         if (mode_ == diffusion_mode::central)
             return {saturate(std::cos(angle) * (box_.x_high - box_.x_low) + width_) / 2,
                     saturate(std::sin(angle) * (box_.y_high - box_.y_low) + height_) / 2};
@@ -160,8 +160,8 @@ private:
             walker.x = std::clamp(walker.x, 1, width_ - 2);
             walker.y = std::max(walker.y, box_.y_low);
         }
-        walker.x += std::rand() % 3 - 1;
-        walker.y += std::rand() % 3 - 1;
+        walker.x += random_.next() % 3 - 1;
+        walker.y += random_.next() % 3 - 1;
     }
 
     bool box_fills_image() const {
@@ -188,6 +188,7 @@ private:
         return false;
     }
 
+    random_sequence& random_;
     diffusion_mode mode_;
     int border_;
     int width_;
@@ -204,9 +205,9 @@ image_status diffusion_calc(calculation& calc) {
     const type_params& params = calc.settings.iteration.params;
     const int border = params[0] >= 1 ? std::min(saturate(params[0]), max_border) : 10;
     const int mode = saturate(params[1]);
+    random_sequence random(seed_random_numbers(calc.settings.options));
     aggregation walkers(mode >= 0 && mode <= 2 ? diffusion_mode{mode} : diffusion_mode::central, border,
-                        calc.image);
-    seed_random_numbers(calc.settings.options);
+                        calc.image, random);
     if (!walkers.resume(calc.resume_data))
         calc.canvas.clear_image();
 
