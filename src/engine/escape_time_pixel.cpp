@@ -120,6 +120,8 @@ bool escape_time_pixel::run_plain(orbit_state& orbit, cycle_check& cycles, orbit
 
 bool escape_time_pixel::run_watched(orbit_state& orbit, cycle_check& cycles, orbit_notes& notes) {
     const bool ignores_escape = coloring_.inside == inside_coloring::star_trail;
+    if (ignores_escape)
+        slopes_.fill(0);
     bool ended = false;
     for (int iteration = orbit.color_iter + 1; !ended && iteration < image_.maxiter; ++iteration) {
         orbit.color_iter = iteration;
@@ -161,12 +163,12 @@ bool escape_time_pixel::step_with_derivative(orbit_state& orbit, orbit_notes& no
 }
 
 // Notes what the colourings want to know about the new point. True ends the orbit.
-bool escape_time_pixel::watch(orbit_state& orbit, orbit_notes& notes) const {
+bool escape_time_pixel::watch(orbit_state& orbit, orbit_notes& notes) {
     const complex_double z = orbit.new_z;
     switch (coloring_.inside) {
     case inside_coloring::star_trail:
-        if (orbit.color_iter >= 1 && orbit.color_iter < std::ssize(notes.slopes))
-            notes.slopes[orbit.color_iter - 1] = z.y / (z.x + 1e-6);
+        if (orbit.color_iter >= 1 && orbit.color_iter < std::ssize(slopes_))
+            slopes_[orbit.color_iter - 1] = z.y / (z.x + 1e-6);
         break;
     case inside_coloring::epsilon_cross:
         notes.axis_color = epsilon_cross_color(z);
@@ -237,8 +239,8 @@ int escape_time_pixel::inside_color(const orbit_state& orbit, const orbit_notes&
     case inside_coloring::period: return table_(in_cycle ? notes.cycle_length : maxiter);
     case inside_coloring::star_trail:
         // The first later point that lies in the direction of the first.
-        for (int i = 1; i < std::ssize(notes.slopes); ++i) {
-            if (std::abs(notes.slopes[0] - notes.slopes[i]) < 0.05)
+        for (int i = 1; i < std::ssize(slopes_); ++i) {
+            if (std::abs(slopes_[0] - slopes_[i]) < 0.05)
                 return table_(i);
         }
         return table_(0);

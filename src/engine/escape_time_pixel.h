@@ -22,7 +22,6 @@ private:
         bool attracted = false;
         int axis_color = 0; // epsilon cross
 
-        std::array<double, 16> slopes{}; // star trail
         double min_z_magnitude = 100000; // bof60
         int min_z_iter = 0;              // bof61
 
@@ -39,7 +38,7 @@ private:
     bool run_watched(orbit_state& orbit, cycle_check& cycles, orbit_notes& notes);
 
     bool step_with_derivative(orbit_state& orbit, orbit_notes& notes);
-    bool watch(orbit_state& orbit, orbit_notes& notes) const;
+    bool watch(orbit_state& orbit, orbit_notes& notes);
 
     int outside_color(const orbit_state& orbit, const orbit_notes& notes) const;
     int inside_color(const orbit_state& orbit, const orbit_notes& notes) const;
@@ -53,6 +52,9 @@ private:
     attractor_list attractors_;
     bool color_by_phase_;
     bool needs_watching_;
+
+    // For the star trail. Kept apart from the notes, which every pixel of every colouring has to clear.
+    std::array<double, 16> slopes_{};
 
     double saved_bailout_limit_;
     double dem_delta_ = 0;

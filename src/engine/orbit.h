@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace varquin {
@@ -30,6 +31,15 @@ struct orbit_state {
     complex_fixed cscale_coefficient_fixed;
     bool math_overflow = false;
 };
+
+// For copying a state member by member. Plain assignment moves it through memory in wide pieces, each of
+// which has to wait for the narrow writes just before it, and that takes longer than a short orbit.
+inline auto members_of(orbit_state& orbit) {
+    auto& [pixel, iter, old_z, new_z, c, magnitude, temp, scale, z_fixed, c_fixed, scale_fixed, overflow] =
+        orbit;
+    return std::tie(pixel, iter, old_z.x, old_z.y, new_z.x, new_z.y, c.x, c.y, magnitude, temp.x, temp.y,
+                    scale.x, scale.y, z_fixed, c_fixed, scale_fixed, overflow);
+}
 
 // The usual end of a step: true when `new_z` has escaped, and otherwise it becomes `old_z`.
 inline bool float_bailout(orbit_state& orbit, const image_constants& image) {
@@ -111,11 +121,11 @@ std::unique_ptr<orbit_routine> make_orbit_routine(Start start, Step step) {
         void start(orbit_state& orbit, const image_constants& image) override { start_(orbit, image); }
         bool step(orbit_state& orbit, const image_constants& image) override { return step_(orbit, image); }
 
-        [[gnu::flatten]] orbit_end run(orbit_state& state, const image_constants& image, cycle_check& check,
+        [[gnu::flatten]] orbit_end run(orbit_state& state, const image_constants& image, cycle_check& cycles,
                                        int last) override {
-            // Local copies can live in registers.
-            orbit_state orbit = state;
-            cycle_check cycles = check;
+            // A local copy can live in registers.
+            orbit_state orbit;
+            members_of(orbit) = members_of(state);
             const auto run_to = [&](int stop, auto closes_cycle) {
                 while (orbit.color_iter < stop) {
                     ++orbit.color_iter;
@@ -130,8 +140,7 @@ std::unique_ptr<orbit_routine> make_orbit_routine(Start start, Step step) {
             orbit_end end = run_to(std::min(last, cycles.period_check_after), [] { return false; });
             if (end == orbit_end::unfinished)
                 end = run_to(last, [&] { return cycles.closes_cycle(orbit.new_z, orbit.color_iter); });
-            state = orbit;
-            check = cycles;
+            members_of(state) = members_of(orbit);
             return end;
         }
 
