@@ -55,6 +55,9 @@ TEST_F(help_and_info, the_topic_index_leads_to_the_formula_index_and_its_texts) 
 TEST_F(help_and_info, the_credits_greet_the_user_scroll_and_open_again_after_any_closing) {
     running_program program("creditscreen=yes disclaimer=yes");
     EXPECT_THAT(program.text("copyright_label"), HasSubstr("varquin version 1.4"));
+    const rectangle authors = program.wait_for("authors_dialog").place;
+    EXPECT_TRUE(
+        eventually([&] { return program.facts("disclaimer_dialog").place.x > authors.x + authors.width; }));
     program.click("disclaimer_dialog_done_btn");
     const std::string top_line = program.text("contrib_label_0");
     EXPECT_TRUE(eventually([&] { return program.text("contrib_label_0") != top_line; }));
@@ -64,6 +67,12 @@ TEST_F(help_and_info, the_credits_greet_the_user_scroll_and_open_again_after_any
     program.key("w");
     program.click("authors_dialog_done_btn");
     EXPECT_FALSE(program.is_shown("authors_dialog"));
+}
+
+TEST_F(help_and_info, a_user_without_maps_is_offered_the_shipped_ones) {
+    running_program program;
+    program.key("l");
+    EXPECT_THAT(program.text("load_map_fsb.ItemsList"), HasSubstr("ember.map"));
 }
 
 TEST_F(help_and_info, tab_replaces_the_information_with_that_of_the_moment) {

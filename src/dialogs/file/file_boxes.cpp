@@ -7,6 +7,8 @@
 #include <Xm/FileSB.h>
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <fnmatch.h>
 #include <map>
 
 namespace varquin {
@@ -14,13 +16,30 @@ namespace {
 
 using built_file_boxes = std::map<std::string, selection_box>;
 
+bool holds_a_match(const std::string& directory, const char* pattern) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(directory, error), end; file != end;
+         file.increment(error)) {
+        if (fnmatch(pattern, file->path().filename().c_str(), 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A user who has no maps or definitions of their own yet is shown the shipped ones.
+std::string first_directory(const file_box& box, const std::string& fractdir) {
+    const std::string shipped = shipped_data_directory();
+    const bool only_shipped = !holds_a_match(fractdir, box.pattern) && holds_a_match(shipped, box.pattern);
+    return box.use == file_use::read && only_shipped ? shipped : fractdir;
+}
+
 } // namespace
 
 void choose_file(workspace& work, const file_box& box, std::function<void(const std::string&)> chosen) {
     const auto [entry, is_new] = work.app.kept<built_file_boxes>().try_emplace(
         box.name, work.app, XmCreateFileSelectionDialog,
         selection_heading{box.name, box.title, box.help_topic},
-        resources{{XmNdirectory, work.state.settings.program.fractdir},
+        resources{{XmNdirectory, first_directory(box, work.state.settings.program.fractdir)},
                   {XmNpattern, box.pattern},
                   // With full paths, the list of files would be only as wide as its names.
                   {XmNpathMode, XmPATH_MODE_RELATIVE},

@@ -99,6 +99,8 @@ public:
         scroll_later();
     }
 
+    using dialog::shell;
+
 private:
     static constexpr std::size_t shown_lines = 10;
 
@@ -140,6 +142,17 @@ public:
                      label("copyright_label", licence_notice, {{XmNmarginWidth, 12}, {XmNmarginTop, 12}})),
               {{"disclaimer_dialog_done_btn", "Acknowledged", [this] { close(); }}});
     }
+
+    // Steps to the right of another window, or else to its left, if the screen has room there.
+    void move_beside(Widget other) {
+        constexpr int gap = 24; // for the window manager's frames
+        const int width = get_value<Dimension>(shell(), XmNwidth);
+        const int other_x = get_value<Position>(other, XmNx);
+        for (const int x : {other_x + get_value<Dimension>(other, XmNwidth) + gap, other_x - gap - width}) {
+            if (x >= 0 && x + width <= WidthOfScreen(XtScreen(other)))
+                return set_values(shell(), {{XmNx, x}});
+        }
+    }
 };
 
 struct start_up_timer : timer {
@@ -158,10 +171,14 @@ void show_disclaimer_dialog(workspace& work) {
 
 void schedule_start_up_dialogs(workspace& work) {
     work.app.kept<start_up_timer>(work.app.context()).start(250ms, [&work] {
-        if (work.state.settings.program.creditscreen)
+        const program_settings& program = work.state.settings.program;
+        application& app = work.app;
+        if (program.creditscreen)
             show_authors_dialog(work);
-        if (work.state.settings.program.disclaimer)
+        if (program.disclaimer)
             show_disclaimer_dialog(work);
+        if (program.creditscreen && program.disclaimer)
+            app.kept<disclaimer_dialog>(app).move_beside(app.kept<authors_dialog>(app).shell());
     });
 }
 
