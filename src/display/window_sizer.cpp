@@ -20,7 +20,7 @@ window_sizes window_sizer::sizes() const {
     return window_sizes_for({screen->width, screen->height}, offset_of(canvas_));
 }
 
-bool window_sizer::request_canvas_size(extent size) {
+bool window_sizer::request_canvas_size(extent size, action on_refusal) {
     const window_sizes screen = sizes();
     const extent visible = screen.max_visible;
     const bool oversize = size.width > visible.width || size.height > visible.height;
@@ -34,6 +34,7 @@ bool window_sizer::request_canvas_size(extent size) {
             return false;
     }
     requested_ = size;
+    on_refusal_ = std::move(on_refusal);
     oversize_request_ = oversize;
     resize_retry_count_ = 0;
     send_request();
@@ -61,6 +62,8 @@ void window_sizer::resize_retry_timer() {
         return;
     if (++resize_retry_count_ <= 10)
         return send_request();
+    if (on_refusal_)
+        return on_refusal_();
     show_fatal_dialog(
         app_,
         fmt::format("I've tried 10 times to accomodate your\nrequested window size of {} x {}.\n\n"

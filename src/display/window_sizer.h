@@ -15,8 +15,9 @@ public:
     window_sizes sizes() const;
 
     // False when the size does not fit on the screen and the user, asked about that, has declined. The menu
-    // bar wraps in a narrow window, so one request may not do; if eleven do not, the program ends.
-    bool request_canvas_size(extent size);
+    // bar wraps in a narrow window, so one request may not do; if eleven do not, `on_refusal` is called,
+    // and without one the program ends.
+    bool request_canvas_size(extent size, action on_refusal = {});
 
 private:
     void send_request();
@@ -27,6 +28,7 @@ private:
     const explorer& state_;
     timer retry_timer_;
     extent requested_;
+    action on_refusal_;
     bool oversize_request_ = false;
     int resize_retry_count_ = 0;
 };

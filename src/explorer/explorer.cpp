@@ -73,8 +73,9 @@ void reset_all(explorer& state) {
 }
 
 void window_resized(explorer& state, extent size) {
+    const bool user_took_over = state.window_refused && size != state.window_size;
     state.window_size = size;
-    if (size == state.canvas.canvas_size())
+    if (size == state.canvas.canvas_size() || user_took_over)
         state.awaiting_window = false;
     fit_canvas_to_window(state);
 }
@@ -94,6 +95,7 @@ void fit_canvas_to_window(explorer& state) {
 void resize_canvas(explorer& state, extent size) {
     rebuild_canvas(state, size);
     state.awaiting_window = size != state.window_size;
+    state.window_refused = false;
 }
 
 void adopt_colors(explorer& state, int num_colors) {

@@ -39,6 +39,7 @@ struct explorer {
     // The room that the window has for the canvas, which follows it unless the user has said otherwise.
     extent window_size = default_canvas_size;
     bool awaiting_window = false; // the canvas leads, and the window has been asked to follow
+    bool window_refused = false;  // it will not, so the canvas leads only until the user resizes it
 
     zoom_box zoom;
     image_history history;

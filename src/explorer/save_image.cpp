@@ -160,7 +160,7 @@ bool confirm_image_save(explorer& state) {
 }
 
 std::string image_save_name(const explorer& state, const std::string& name) {
-    if (name.empty() || is_directory(name) || !path_extension(name).empty())
+    if (is_directory(name) || !path_extension(name).empty())
         return name;
     return name + (saves_16_bits(state) ? ".pot" : ".gif");
 }

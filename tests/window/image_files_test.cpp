@@ -26,6 +26,8 @@ TEST_F(image_files, saving_asks_about_the_name_that_the_file_will_really_have) {
     write_text("pic.gif", "earlier");
     running_program program;
     program.key("d");
+    choose_file(program, "s", "save_image_fsb", "");
+    EXPECT_TRUE(program.is_shown("save_image_fsb"));
     choose_file(program, "s", "save_image_fsb", "pic");
     EXPECT_EQ(program.text("modal_dialog"), "Overwrite \"" + (scratch.path() / "pic.gif").string() + "\"?");
     program.click("modal_dialog.Cancel");
@@ -56,6 +58,19 @@ TEST_F(image_files, the_window_follows_each_loaded_image_even_when_the_menu_bar_
     expect_shown(wide);
     choose_file(program, "r", "load_image_fsb", "narrow.gif");
     expect_shown(narrow);
+}
+
+TEST_F(image_files, an_image_that_the_window_cannot_grow_to_is_kept_until_the_user_resizes) {
+    write_with_giflib("huge.gif", noise({3000, 100}), grey_ramp());
+    running_program program("verbose=no huge");
+    const auto canvas_width = [](const explorer& state) { return state.canvas.canvas_size().width; };
+    const auto was_refused = [](const explorer& state) { return state.window_refused; };
+    ASSERT_TRUE(eventually([&] { return program.ask(was_refused); }));
+    EXPECT_FALSE(program.is_shown("fatal_dialog"));
+    EXPECT_EQ(program.ask(canvas_width), 2048);
+
+    program.server().resize(program.facts("canvas").shell, {700, 400});
+    EXPECT_TRUE(eventually([&] { return program.ask(canvas_width) == 700; }));
 }
 
 } // namespace

@@ -56,6 +56,8 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
     }
 
     dialog.on_ok = [&work, &dialog, use = box.use, chosen = std::move(chosen)](const std::string& name) {
+        if (name.empty())
+            return work.state.user.ring_bell();
         if (use == file_use::read && !is_regular_file(name))
             return work.state.user.acknowledge(fmt::format("Can't open \"{}\".\n", name));
         dialog.close();

@@ -24,7 +24,10 @@ void save_image_dialog(workspace& work) {
 }
 
 void load_image_file(workspace& work, const std::string& name) {
-    load_image(work.state, name, [&](extent size) { return work.sizer.request_canvas_size(size); });
+    // A window that cannot grow enough shows as much of the picture as it can.
+    const action on_refusal = [&state = work.state] { state.window_refused = true; };
+    load_image(work.state, name,
+               [&](extent size) { return work.sizer.request_canvas_size(size, on_refusal); });
 }
 
 } // namespace varquin
