@@ -27,6 +27,9 @@ public:
     // A failure is reported by `commit`.
     void write(std::string_view content);
 
+    // Whether a write so far is known to have failed, for a writer that would rather not go on then.
+    bool has_failed() const { return !stream_ || std::ferror(stream_) != 0; }
+
     [[nodiscard]] bool commit();
 
 private:
