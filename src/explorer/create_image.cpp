@@ -2,6 +2,8 @@
 
 #include "engine/calc_init.h"
 #include "engine/calculate_image.h"
+#include "explorer/load_image.h"
+#include "explorer/transform_file.h"
 #include "fractals/type_table.h"
 
 #include <fmt/core.h>
@@ -58,6 +60,13 @@ std::optional<rectangle> lay_out_image(explorer& state) {
     return std::nullopt;
 }
 
+void place_image(explorer& state, const rectangle& place) {
+    fit_canvas_to_window(state);
+    if (place != state.canvas.view_window())
+        flag_for_recalculation(state);
+    state.canvas.set_view_window(place);
+}
+
 enum class history_rule { record_new_image, record_always, record_nothing };
 
 void draw(explorer& state, const rectangle& place, history_rule rule) {
@@ -65,10 +74,7 @@ void draw(explorer& state, const rectangle& place, history_rule rule) {
     image_status& status = state.progress.calc_state;
     const busy_scope busy(state.user);
 
-    fit_canvas_to_window(state);
-    if (place != state.canvas.view_window())
-        flag_for_recalculation(state);
-    state.canvas.set_view_window(place);
+    place_image(state, place);
     if (!settings.window.view_window)
         settings.window.view_x_size = settings.window.view_y_size = 0;
 
@@ -129,6 +135,13 @@ void create_image(explorer& state) {
                        answer::cancel) != answer::ok)
         return;
 
+    if (state.settings.source.image_3d_mode) {
+        // An option may have named the file, which has then not been looked at yet.
+        if (restore_from_image(state))
+            transform_file(state);
+        return;
+    }
+
     const std::optional<rectangle> place = lay_out_image(state);
     if (place && state.zoom.is_shown())
         draw_box(state, *place, zoom_direction::in,
@@ -156,6 +169,13 @@ void restore_history_image(explorer& state, int places) {
     state.settings.view = entry.view;
     flag_for_recalculation(state);
     draw(state, *place, history_rule::record_nothing);
+}
+
+bool lay_out_canvas(explorer& state) {
+    const std::optional<rectangle> place = lay_out_image(state);
+    if (place)
+        place_image(state, *place);
+    return place.has_value();
 }
 
 void record_in_history(explorer& state) {

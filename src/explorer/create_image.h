@@ -7,7 +7,8 @@
 
 namespace varquin {
 
-// "Create Image" and "Continue Calculation". A shown box is zoomed into.
+// "Create Image" and "Continue Calculation". A shown box is zoomed into, and a file that waits for the 3-D
+// transform is drawn.
 void create_image(explorer& state);
 
 // "Zoom In" and "Zoom Out".
@@ -15,6 +16,9 @@ void zoom_with_box(explorer& state, zoom_direction direction);
 
 // Shows the image so many places after the current one in the history, or before it for a negative number.
 void restore_history_image(explorer& state, int places);
+
+// Settles the size of the canvas and the place of the next image on it. False when none can be made there.
+bool lay_out_canvas(explorer& state);
 
 // Enters the current type, parameters and corners into the history.
 void record_in_history(explorer& state);

@@ -1,10 +1,7 @@
 #include "base/file_names.h"
 #include "base/files.h"
+#include "support/full_disk.h"
 #include "support/harness.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace varquin {
 namespace {
@@ -33,13 +30,10 @@ TEST(files, a_failed_write_leaves_the_old_file_and_nothing_else) {
     const scratch_directory scratch;
     write_text("kept", "old");
 
-    rlimit limit;
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tiny{100, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool replaced = replace_file("kept", std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool replaced = [] {
+        const full_disk disk(100);
+        return replace_file("kept", std::string(1000, 'x'));
+    }();
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(text_of("kept"), "old");
