@@ -13,8 +13,10 @@
 #include "dialogs/misc/starfield_dialog.h"
 #include "dialogs/options/basic_options_dialog.h"
 #include "dialogs/options/extended_options_dialog.h"
+#include "dialogs/options/three_d_options_dialog.h"
 #include "dialogs/options/view_window_dialog.h"
 #include "dialogs/parameters/type_selection_dialog.h"
+#include "dialogs/transform/transform_dialogs.h"
 #include "dialogs/zoom/zoom_color_dialog.h"
 #include "explorer/create_image.h"
 #include "explorer/flip.h"
@@ -95,7 +97,7 @@ private:
             {"option_menu_btn_1", "Extended options...", "[ y ]", "<Key>y", run(show_extended_options_dialog)},
             {"option_menu_btn_2", "View window options...", "[ v ]", "<Key>v", run(show_view_window_dialog)},
 
-            {"option_menu_btn_3", "Fractal 3D parameters...", "[ i ]", "<Key>i"},
+            {"option_menu_btn_3", "Fractal 3D parameters...", "[ i ]", "<Key>i", run(show_three_d_options_dialog)},
         };
     }
 
@@ -118,7 +120,7 @@ private:
         return {
             {.name = "draw_fractal_menu_btn1", .label = "Create Image", .accelerator_text = "[ d ]",
              .accelerator = "<Key>d", .activate = run(create_image), .current_label = draw_label},
-            {"three_d_transform_btn", "3d transform from file...", "[ 3 ]", "<Key>3"},
+            {"three_d_transform_btn", "3d transform from file...", "[ 3 ]", "<Key>3", run(load_transform_dialog)},
 
             {"refresh_rate_menu_btn", "Set image refresh rate...", "[ R ]", "Shift<Key>r", run(show_refresh_rate_dialog)},
             cascade("menu_button", "Window resize mode", "draw_fractal_submenu_pane", {
