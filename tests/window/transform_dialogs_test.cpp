@@ -91,6 +91,16 @@ TEST_F(transform_dialogs, cancel_abandons_the_transform) {
     EXPECT_FALSE(program.ask([](const explorer& state) { return state.settings.source.image_3d_mode; }));
 }
 
+TEST_F(transform_dialogs, a_3d_entry_without_a_file_asks_for_one) {
+    write_text("x.par", "hills { 3d=yes }\n");
+    running_program program;
+    program.choose("load_saved_par_btn");
+    program.type("saved_cmd_fsb.Text", "x.par");
+    program.click("saved_cmd_fsb.OK");
+    program.click("command_selection_dialog.OK");
+    EXPECT_TRUE(program.wait_for("load_transform_fsb").shown);
+}
+
 TEST_F(transform_dialogs, the_options_dialog_stores_its_own_settings_and_keeps_what_it_cannot_show) {
     running_program program("rotation=-20/30/0 roughness=77");
     program.key("i");

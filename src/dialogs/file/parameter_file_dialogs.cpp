@@ -4,6 +4,7 @@
 #include "dialogs/file/entry_dialog.h"
 #include "dialogs/file/file_boxes.h"
 #include "dialogs/file/save_parameters_dialog.h"
+#include "dialogs/transform/transform_dialogs.h"
 #include "explorer/definitions.h"
 #include "explorer/parameter_entries.h"
 #include "toolkit/message_boxes.h"
@@ -30,7 +31,8 @@ void report_unknown_name(workspace& work, const std::string& name) {
 }
 
 void load_entry(workspace& work, std::string_view entry) {
-    load_parameter_entry(work.state, entry);
+    if (load_parameter_entry(work.state, entry) == loaded_entry::needs_image_file)
+        load_transform_dialog(work);
 }
 
 void select_entry_to_load(workspace& work, const std::string& path) {
