@@ -108,7 +108,7 @@ void add_julia_figures(const std::string& kind, complex_double c) {
 template <class Step>
 void add_type_figure(const std::string& type, Step step, double first_before = 0) {
     const std::string options = "type=" + type + " passes=1 symmetry=none periodicity=no";
-    add_ratio("`" + type + "`, every pixel of its default view", slow_down(1.5), drawing(options),
+    add_ratio("`" + type + "`, every pixel", slow_down(1.5), drawing(options),
               plain_loop(options, step, first_before));
 }
 
@@ -142,6 +142,7 @@ void add_calculation_figures() {
     add_type_figure("lambda", lambda_step);
     add_type_figure("manowar", manowar_step, 1);
     add_type_figure("phoenix", phoenix_step);
+    add_type_figure("phoenix maxiter=2000", phoenix_step);
     add_type_figure("newton", newton_step);
     add_ratio("Seahorse as a formula", slow_down(3), drawing(seahorse_formula + " passes=1"), plain);
 

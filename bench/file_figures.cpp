@@ -1,4 +1,4 @@
-// Saving and loading the largest image, against giflib on the same pixels.
+// Saving and loading the largest image, against giflib on the same pixels, and drawing a file in 3-D.
 #include "explorer/load_image.h"
 #include "explorer/save_image.h"
 #include "figures.h"
@@ -25,12 +25,38 @@ double loading(benchmark::State& rounds) {
         [] { return seconds_of([] { read_with_giflib("ours.gif"); }); });
 }
 
+// Saves a landscape of that size, and returns the options that transform it.
+std::string landscape(extent size) {
+    const std::string name = "land" + std::to_string(size.width) + ".gif";
+    if (!std::filesystem::exists(name)) {
+        test_program program("type=plasma rseed=1", size);
+        program.draw();
+        save_image(program.state, name);
+    }
+    return "3d=yes filename=" + name;
+}
+
+double longest_wait_of_all_fills(benchmark::State& rounds) {
+    double longest = 0;
+    while (rounds.KeepRunning()) {
+        for (int fill = -1; fill <= 6; ++fill) {
+            const std::string options = landscape(max_image_size) + " filltype=" + std::to_string(fill);
+            longest = std::max(longest, longest_wait_for_poll(options, max_image_size));
+        }
+    }
+    return longest;
+}
+
 } // namespace
 
 void add_file_figures() {
     const goal no_slower{goal::at_most, 1, "x giflib's time"};
     add_figure("Saving a 2048 x 2048 GIF", no_slower, saving);
     add_figure("Loading it", no_slower, loading);
+    add_growth_figure("The 3-D transform",
+                      [](extent size) { return drawing(landscape(size) + " filltype=2", size)(); });
+    add_figure("Longest wait between looks for a key, 3-D at 2048 x 2048", {goal::at_most, 50, "ms"},
+               longest_wait_of_all_fills, 1);
 }
 
 } // namespace varquin
