@@ -4,12 +4,11 @@
 #include "explorer/save_image.h"
 #include "fractals/type_table.h"
 #include "params/colors_text.h"
+#include "support/full_disk.h"
 #include "support/harness.h"
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <random>
 
 namespace varquin {
@@ -147,16 +146,10 @@ TEST_F(parameter_entries, a_failed_save_leaves_the_file_as_it_was) {
     EXPECT_FALSE(write_parameter_entry(program.state, {"nowhere/x.par", "t"}));
 
     write_text("x.par", "a { }\n");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = write_parameter_entry(program.state, {"x.par", "t"});
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(written);
+    {
+        const full_disk disk(100);
+        EXPECT_FALSE(write_parameter_entry(program.state, {"x.par", "t"}));
+    }
     EXPECT_EQ(text_of("x.par"), "a { }\n");
     EXPECT_THAT(program.user.messages,
                 ElementsAre("Can't open command file nowhere/x.par.", "Error Writing to disk (Disk full?)"));

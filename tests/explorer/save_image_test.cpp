@@ -1,11 +1,8 @@
 #include "explorer/load_image.h"
 #include "explorer/save_image.h"
 #include "explorer/zoom.h"
+#include "support/full_disk.h"
 #include "support/gif_judge.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace varquin {
 namespace {
@@ -217,16 +214,10 @@ TEST_F(saving, a_write_error_is_reported_and_keeps_the_old_file) {
     program.draw();
     write_text("pic.gif", "earlier");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{1000, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = save_image(program.state, "pic.gif");
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(saved);
+    {
+        const full_disk disk(1000);
+        EXPECT_FALSE(save_image(program.state, "pic.gif"));
+    }
     EXPECT_FALSE(save_image(program.state, "nowhere/pic.gif"));
     EXPECT_THAT(program.user.messages,
                 ElementsAre(StartsWith("Error Writing to disk"), "Can't create nowhere/pic.gif"));

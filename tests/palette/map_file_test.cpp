@@ -1,9 +1,6 @@
 #include "palette/colors_fixture.h"
 #include "palette/map_file.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
+#include "support/full_disk.h"
 
 namespace varquin {
 namespace {
@@ -40,15 +37,10 @@ TEST_F(map_file, a_failed_save_is_reported_and_leaves_the_old_file) {
     ASSERT_TRUE(save_palette("mine", colors, program.user));
     palette.fill({});
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = save_palette("mine", colors, program.user);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(saved);
+    {
+        const full_disk disk(1000);
+        EXPECT_FALSE(save_palette("mine", colors, program.user));
+    }
     EXPECT_THAT(messages, ElementsAre("Cannot write to \"mine\".\n"));
     EXPECT_EQ(text_of("mine"), map_text(numbered));
     EXPECT_THAT(scratch.file_names(), ElementsAre("mine"));
