@@ -1,3 +1,5 @@
+#include "base/file_names.h"
+#include "base/text.h"
 #include "explorer/help_files.h"
 #include "support/harness.h"
 
@@ -78,6 +80,24 @@ TEST_F(help, an_index_needs_its_number_of_short_lines) {
         EXPECT_EQ(files.read_index().has_value(), is_valid) << text.size();
     }
     EXPECT_EQ(user.messages, std::vector<std::string>(2, "Error - attempted read beyond EOF!"));
+}
+
+TEST_F(help, every_shipped_title_leads_to_its_own_page) {
+    constexpr int license_topic = 163; // its text is not ours to lay out
+    files.shipped_helpdir = shipped_data_directory() + "/help";
+    const std::optional<help_index> index = files.read_index();
+    ASSERT_TRUE(index);
+    for (int topic = 1; const std::string& title : index->titles) {
+        SCOPED_TRACE(fmt::format("help.{}", topic));
+        EXPECT_EQ(index->topic_of(title), topic);
+        const std::string text = files.read_topic(topic).value_or("");
+        if (topic++ == license_topic)
+            continue;
+        EXPECT_THAT(text, testing::StartsWith(title + '\n' + std::string(title.size(), '=') + "\n\n"));
+        for (const std::string_view line : split(text, '\n'))
+            EXPECT_LE(line.size(), 78U) << line;
+    }
+    EXPECT_THAT(user.messages, testing::IsEmpty());
 }
 
 } // namespace
