@@ -37,7 +37,7 @@ XWindowAttributes attributes_of(Display* display, Window window) {
 
 } // namespace
 
-child_process::child_process(const std::function<void()>& body) {
+child_process::child_process(const std::function<void()>& body, int end_signal) : end_signal_(end_signal) {
     std::fflush(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
@@ -49,7 +49,7 @@ child_process::child_process(const std::function<void()>& body) {
 
 child_process::~child_process() {
     if (!exit_status()) {
-        kill(pid_, SIGTERM);
+        kill(pid_, end_signal_);
         waitpid(pid_, nullptr, 0);
     }
 }
@@ -99,10 +99,14 @@ x_server::x_server(display_options options) {
 
     if (!options.window_manager)
         return;
-    window_manager_.emplace([&] {
-        silence_output();
-        execlp("mwm", "mwm", "-display", name_.c_str(), "-xrm", "*showFeedback: none", nullptr);
-    });
+    // The window manager answers SIGTERM by talking to the server from its signal handler, which deadlocks
+    // inside Xlib when the signal comes during a read: it is killed outright.
+    window_manager_.emplace(
+        [&] {
+            silence_output();
+            execlp("mwm", "mwm", "-display", name_.c_str(), "-xrm", "*showFeedback: none", nullptr);
+        },
+        SIGKILL);
     if (!eventually([&] {
             return attributes_of(display_, DefaultRootWindow(display_)).all_event_masks &
                    SubstructureRedirectMask;
@@ -111,8 +115,8 @@ x_server::x_server(display_options options) {
 }
 
 x_server::~x_server() {
+    window_manager_.reset();
     XCloseDisplay(display_);
-    // Without its display the window manager ends at once, whatever it is doing.
     server_.reset();
 }
 

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,10 +18,10 @@ using x_window = unsigned long;
 
 namespace varquin {
 
-// Runs a function in a process of its own, which is killed with this object.
+// Runs a function in a process of its own, which is ended with this object by the given signal.
 class child_process {
 public:
-    explicit child_process(const std::function<void()>& body);
+    explicit child_process(const std::function<void()>& body, int end_signal = SIGTERM);
     ~child_process();
     child_process(const child_process&) = delete;
     child_process& operator=(const child_process&) = delete;
@@ -30,6 +31,7 @@ public:
 
 private:
     pid_t pid_;
+    int end_signal_;
     std::optional<int> status_;
 };
 
