@@ -66,7 +66,7 @@ keyword_routine reals(field_count count, std::initializer_list<double Part::*> l
     };
 }
 
-keyword_routine integers(field_count count, std::vector<int three_d::*> members, int low = INT_MIN,
+keyword_routine integers(field_count count, const std::vector<int three_d::*>& members, int low = INT_MIN,
                          int high = INT_MAX) {
     return [=](option& given) {
         const auto values = given.value.integers();

@@ -76,8 +76,8 @@ void caution_about_number(application& app, const std::string& text) {
     show_caution_dialog(app, cannot_resolve(a_real_number, text));
 }
 
-field scale(std::string name, std::string title, int minimum, int maximum, int_binding value,
-            resources extra) {
+field scale(const std::string& name, const std::string& title, int minimum, int maximum,
+            const int_binding& value, const resources& extra) {
     return [=](Widget parent, field_set& fields) {
         // Motif wants a scale to have at least two values.
         Widget widget = create(XmCreateScale, parent, name,
@@ -103,13 +103,15 @@ field scale(std::string name, std::string title, int minimum, int maximum, int_b
     };
 }
 
-field radio_box(std::string name, std::vector<choice> choices, int_binding value, resources extra) {
+field radio_box(const std::string& name, const std::vector<choice>& choices, const int_binding& value,
+                const resources& extra) {
     return [=](Widget parent, field_set& fields) {
         Widget box = create(XmCreateRadioBox, parent, name, joined({{XmNisHomogeneous, False}}, extra));
         for (const choice& option : choices) {
             Widget toggle = create(XmCreateToggleButton, box, option.name, {{XmNlabelString, option.label}});
-            fields.add_shower(
-                [=](bool) { XmToggleButtonSetState(toggle, value.get() == option.value, False); });
+            fields.add_shower([=](bool) {
+                XmToggleButtonSetState(toggle, value.get() == option.value ? True : False, False);
+            });
             // The toggle that is being cleared calls too.
             on<XmToggleButtonCallbackStruct>(toggle, XmNvalueChangedCallback, [=, &fields](const auto& call) {
                 if (call.set) {
@@ -122,7 +124,7 @@ field radio_box(std::string name, std::vector<choice> choices, int_binding value
     };
 }
 
-field text_field(std::string name, text_binding text, resources extra) {
+field text_field(const std::string& name, const text_binding& text, const resources& extra) {
     return [=](Widget parent, field_set& fields) {
         Widget widget = create(XmCreateTextField, parent, name, joined({{XmNcolumns, 26}}, extra));
         const auto shown = track(fields, text.show, [=](const std::string& value) {
@@ -142,13 +144,13 @@ field text_field(std::string name, text_binding text, resources extra) {
     };
 }
 
-field label(std::string name, std::string text, resources extra) {
+field label(const std::string& name, const std::string& text, const resources& extra) {
     return [=](Widget parent, field_set&) {
         return create(XmCreateLabel, parent, name, joined({{XmNlabelString, text}}, extra));
     };
 }
 
-field label(std::string name, std::function<std::string()> text, resources extra) {
+field label(const std::string& name, const std::function<std::string()>& text, const resources& extra) {
     return [=](Widget parent, field_set& fields) {
         Widget widget = label(name, text(), extra)(parent, fields);
         track(fields, text, [=](const std::string& value) { set_values(widget, {{XmNlabelString, value}}); });
@@ -156,7 +158,7 @@ field label(std::string name, std::function<std::string()> text, resources extra
     };
 }
 
-field push_button(std::string name, std::string text, action activate) {
+field push_button(const std::string& name, const std::string& text, const action& activate) {
     return [=](Widget parent, field_set&) {
         Widget button = create(XmCreatePushButton, parent, name, {{XmNlabelString, text}});
         on(button, XmNactivateCallback, activate);
@@ -164,16 +166,16 @@ field push_button(std::string name, std::string text, action activate) {
     };
 }
 
-field enabled_when(std::function<bool()> condition, field inner) {
+field enabled_when(const std::function<bool()>& condition, const field& inner) {
     return [=](Widget parent, field_set& fields) {
         Widget widget = inner(parent, fields);
-        fields.add_shower([=](bool) { XtSetSensitive(widget, condition()); });
+        fields.add_shower([=](bool) { XtSetSensitive(widget, condition() ? True : False); });
         return widget;
     };
 }
 
-field framed(std::string frame_name, std::string label_name, std::string title, field inner,
-             resources title_extra) {
+field framed(const std::string& frame_name, const std::string& label_name, const std::string& title,
+             const field& inner, const resources& title_extra) {
     return [=](Widget parent, field_set& fields) {
         Widget frame = create(XmCreateFrame, parent, frame_name, {{XmNmarginWidth, 3}, {XmNmarginHeight, 2}});
         if (!label_name.empty())
@@ -184,13 +186,13 @@ field framed(std::string frame_name, std::string label_name, std::string title, 
     };
 }
 
-field titled_text_field(const std::string& prefix, std::string title, text_binding text,
-                        resources title_extra) {
-    return framed(prefix + "_frame", prefix + "_label", std::move(title),
-                  text_field(prefix + "_textfield", std::move(text)), std::move(title_extra));
+field titled_text_field(const std::string& prefix, const std::string& title, const text_binding& text,
+                        const resources& title_extra) {
+    return framed(prefix + "_frame", prefix + "_label", title, text_field(prefix + "_textfield", text),
+                  title_extra);
 }
 
-field rows(std::string name, std::vector<field> children) {
+field rows(const std::string& name, const std::vector<field>& children) {
     return [=](Widget parent, field_set& fields) {
         Widget form = create(XmCreateForm, parent, name);
         Widget above = nullptr;
@@ -206,7 +208,7 @@ field rows(std::string name, std::vector<field> children) {
     };
 }
 
-field columns(std::string name, std::vector<field> children) {
+field columns(const std::string& name, const std::vector<field>& children) {
     return [=](Widget parent, field_set& fields) {
         const int count = static_cast<int>(children.size());
         Widget form = create(XmCreateForm, parent, name, {{XmNfractionBase, count}});

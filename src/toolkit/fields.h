@@ -74,8 +74,8 @@ text_binding bind_real(application& app, double& value);
 void caution_about_number(application& app, const std::string& text);
 
 // A value outside the range is shown at the nearer end.
-field scale(std::string name, std::string title, int minimum, int maximum, int_binding value,
-            resources extra = {});
+field scale(const std::string& name, const std::string& title, int minimum, int maximum,
+            const int_binding& value, const resources& extra = {});
 
 struct choice {
     std::string name;
@@ -84,27 +84,28 @@ struct choice {
 };
 
 // A value that is none of the choices shows no toggle set.
-field radio_box(std::string name, std::vector<choice> choices, int_binding value, resources extra = {});
+field radio_box(const std::string& name, const std::vector<choice>& choices, const int_binding& value,
+                const resources& extra = {});
 
-field text_field(std::string name, text_binding text, resources extra = {});
-field label(std::string name, std::string text, resources extra = {});
-field label(std::string name, std::function<std::string()> text, resources extra = {});
-field push_button(std::string name, std::string text, action activate);
+field text_field(const std::string& name, const text_binding& text, const resources& extra = {});
+field label(const std::string& name, const std::string& text, const resources& extra = {});
+field label(const std::string& name, const std::function<std::string()>& text, const resources& extra = {});
+field push_button(const std::string& name, const std::string& text, const action& activate);
 
 // Greys a field out while the condition is false.
-field enabled_when(std::function<bool()> condition, field inner);
+field enabled_when(const std::function<bool()>& condition, const field& inner);
 
 // A frame round a field. Without a label's name it has no title.
-field framed(std::string frame_name, std::string label_name, std::string title, field inner,
-             resources title_extra = {});
+field framed(const std::string& frame_name, const std::string& label_name, const std::string& title,
+             const field& inner, const resources& title_extra = {});
 
 // A text field in a titled frame. The widgets' names are the prefix and "_frame", "_label" and "_textfield".
-field titled_text_field(const std::string& prefix, std::string title, text_binding text,
-                        resources title_extra = {});
+field titled_text_field(const std::string& prefix, const std::string& title, const text_binding& text,
+                        const resources& title_extra = {});
 
 // One below the other at full width, and side by side at equal widths.
-field rows(std::string name, std::vector<field> children);
-field columns(std::string name, std::vector<field> children);
+field rows(const std::string& name, const std::vector<field>& children);
+field columns(const std::string& name, const std::vector<field>& children);
 
 // Gives a widget in a form the share `index` of `count` of the form's width.
 void attach_to_column(Widget widget, int index, int count);

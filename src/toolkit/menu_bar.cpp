@@ -49,9 +49,9 @@ void menu_bar::update() {
         if (entry.visible)
             set_managed(widget, entry.visible());
         if (entry.enabled)
-            XtSetSensitive(widget, entry.enabled());
+            XtSetSensitive(widget, entry.enabled() ? True : False);
         if (entry.checked && entry.checked() != static_cast<bool>(XmToggleButtonGetState(widget)))
-            XmToggleButtonSetState(widget, entry.checked(), False);
+            XmToggleButtonSetState(widget, entry.checked() ? True : False, False);
         if (entry.current_label && entry.current_label() != entry.label) {
             entry.label = entry.current_label();
             set_values(widget, {{XmNlabelString, entry.label}});

@@ -9,8 +9,8 @@
 
 namespace varquin {
 
-field option_menu(std::string name, std::string title, std::vector<option_item> items,
-                  std::function<bool()> enabled) {
+field option_menu(const std::string& name, std::string title, const std::vector<option_item>& items,
+                  const std::function<bool()>& enabled) {
     return enabled_when(enabled, [=](Widget parent, field_set& fields) {
         Widget pane = create_unmanaged(XmCreatePulldownMenu, parent, name);
         style_tear_off(pane);

@@ -12,7 +12,7 @@ struct option_item {
 
 // Its buttons are named button_0, button_1 and so on, and it shows the one that was chosen last.
 field option_menu(
-    std::string name, std::string title, std::vector<option_item> items,
-    std::function<bool()> enabled = [] { return true; });
+    const std::string& name, std::string title, const std::vector<option_item>& items,
+    const std::function<bool()>& enabled = [] { return true; });
 
 } // namespace varquin

@@ -107,7 +107,7 @@ void handle_pointer_on_grid(palette_editor& editor, const XEvent& event, int num
 }
 
 // The colour sample in the bottom right corner, beside the given field.
-field with_color_box(const std::string& name, std::function<Pixel()> pixel, field beside) {
+field with_color_box(const std::string& name, const std::function<Pixel()>& pixel, const field& beside) {
     return [=](Widget parent, field_set& fields) {
         Widget form = create(XmCreateForm, parent, "color_box_form");
         Widget box =
@@ -126,7 +126,7 @@ field with_color_box(const std::string& name, std::function<Pixel()> pixel, fiel
     };
 }
 
-field on_release(field slider, std::function<void(field_set&)> released) {
+field on_release(const field& slider, const std::function<void(field_set&)>& released) {
     return [=](Widget parent, field_set& fields) {
         Widget widget = slider(parent, fields);
         on(widget, XmNvalueChangedCallback, [&fields, released] { released(fields); });
@@ -156,7 +156,7 @@ field cell_grid(workspace& work, palette_editor& editor) {
 }
 
 field register_panel(workspace& work, palette_editor& editor, const register_names& names,
-                     std::function<int()> index, std::function<bool()> editable, field toggle) {
+                     std::function<int()> index, std::function<bool()> editable, const field& toggle) {
     const auto component_scale = [&](const char* color_name, const char* title, component part) {
         const int_binding value([=, &colors = work.state.colors] { return colors.palette[index()].*part; },
                                 [=, &editor](int number) {

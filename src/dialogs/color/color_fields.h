@@ -22,6 +22,6 @@ struct register_names {
 // Scales for the components of a palette entry, above its index and a sample of it. While the register is not
 // `editable` its scales change nothing, and spring back. `toggle`, if any, goes between the two.
 field register_panel(workspace& work, palette_editor& editor, const register_names& names,
-                     std::function<int()> index, std::function<bool()> editable, field toggle = {});
+                     std::function<int()> index, std::function<bool()> editable, const field& toggle = {});
 
 } // namespace varquin

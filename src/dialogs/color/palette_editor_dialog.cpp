@@ -90,10 +90,10 @@ private:
             [this, which] { return editor_.selection().index_in(which); }, is_active, toggle);
     }
 
-    static field framed_menu(const std::string& name, const char* title, std::vector<option_item> items,
-                             std::function<bool()> enabled) {
+    static field framed_menu(const std::string& name, const char* title,
+                             const std::vector<option_item>& items, const std::function<bool()>& enabled) {
         return framed(name + "_frame", {}, {},
-                      rows(name + "_form", {option_menu(name, title, std::move(items), std::move(enabled))}));
+                      rows(name + "_form", {option_menu(name, title, items, enabled)}));
     }
 
     std::vector<option_item> edit_items() {

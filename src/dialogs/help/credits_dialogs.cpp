@@ -66,8 +66,8 @@ You should have received a copy of the GNU General Public License along
 with this program; if not, write to the Free Software Foundation, Inc.
 )";
 
-field credit_frame(const std::string& name, const char* title, std::vector<field> lines) {
-    return framed(name + "_frame", name + "_label", title, rows(name + "_form", std::move(lines)));
+field credit_frame(const std::string& name, const char* title, const std::vector<field>& lines) {
+    return framed(name + "_frame", name + "_label", title, rows(name + "_form", lines));
 }
 
 std::vector<field> credit_lines(std::string_view name, std::span<const char* const> lines) {

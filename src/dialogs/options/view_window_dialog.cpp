@@ -8,8 +8,8 @@
 namespace varquin {
 namespace {
 
-field yes_or_no(const std::string& role, std::string question, const std::string& noun, bool& value) {
-    return framed(role + "_radio_box_frame", role + "_box_label", std::move(question),
+field yes_or_no(const std::string& role, const std::string& question, const std::string& noun, bool& value) {
+    return framed(role + "_radio_box_frame", role + "_box_label", question,
                   radio_box(role + "_radio_box",
                             {{"yes_" + role + "_toggle", "Yes, " + noun, true},
                              {"no_" + role + "_toggle", "No " + noun, false}},
@@ -42,11 +42,11 @@ public:
     }
 
 private:
-    field ratio(const std::string& name, std::string title, float& value) {
+    field ratio(const std::string& name, const std::string& title, float& value) {
         const text_binding text{
             [&value] { return fmt::format("{:f}", value); },
             [this, &value](const std::string& typed) { return read_view_ratio(state_.user, typed, value); }};
-        return framed(name + "_frame", name + "_label", std::move(title), text_field(name, text));
+        return framed(name + "_frame", name + "_label", title, text_field(name, text));
     }
 
     view_window_settings current() const override { return state_.settings.window; }

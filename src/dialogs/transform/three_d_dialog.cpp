@@ -2,11 +2,11 @@
 
 namespace varquin {
 
-field three_d_dialog::in_two_columns(std::string name, const std::vector<field>& scales) {
+field three_d_dialog::in_two_columns(const std::string& name, const std::vector<field>& scales) {
     std::array<std::vector<field>, 2> sides;
     for (std::size_t i = 0; i < scales.size(); ++i)
         sides[i % 2].push_back(scales[i]);
-    return columns(std::move(name), {rows("left_scales", sides[0]), rows("right_scales", sides[1])});
+    return columns(name, {rows("left_scales", sides[0]), rows("right_scales", sides[1])});
 }
 
 three_d_values three_d_dialog::current() const {

@@ -22,13 +22,13 @@ protected:
         return working.*member;
     }
 
-    field setting_scale(std::string name, std::string title, int minimum, int maximum,
+    field setting_scale(const std::string& name, const std::string& title, int minimum, int maximum,
                         int three_d_settings::*member) {
-        return scale(std::move(name), std::move(title), minimum, maximum, bind(member));
+        return scale(name, title, minimum, maximum, bind(member));
     }
 
     // Left and right in turn.
-    static field in_two_columns(std::string name, const std::vector<field>& scales);
+    static field in_two_columns(const std::string& name, const std::vector<field>& scales);
 
     three_d_values current() const override;
     bool store() override;

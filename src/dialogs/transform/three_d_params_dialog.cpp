@@ -17,14 +17,15 @@ struct toggle {
 
 // A titled radio box, whose widgets are all named after `prefix`.
 field question(const std::string& prefix, const std::string& title, const std::vector<toggle>& toggles,
-               int_binding value, int row_count = 1) {
+               const int_binding& value, int row_count = 1) {
     const std::string box = prefix + "_radio_box";
     std::vector<choice> choices;
+    choices.reserve(toggles.size());
     for (const auto& [label, code] : toggles)
         choices.push_back({box + "_btn", label, code});
-    return framed(box + "_frame", box + "_label", title,
-                  radio_box(box, choices, std::move(value),
-                            {{XmNorientation, XmHORIZONTAL}, {XmNnumColumns, row_count}}));
+    return framed(
+        box + "_frame", box + "_label", title,
+        radio_box(box, choices, value, {{XmNorientation, XmHORIZONTAL}, {XmNnumColumns, row_count}}));
 }
 
 class three_d_params_dialog : public transform_step_dialog {
