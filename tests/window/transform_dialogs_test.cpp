@@ -1,6 +1,8 @@
 #include "support/surfaces.h"
 #include "window/running_program.h"
 
+#include <fmt/core.h>
+
 namespace varquin {
 namespace {
 
@@ -79,6 +81,29 @@ TEST_F(transform_dialogs, a_stereo_scene_takes_the_other_way_and_can_wait_for_cr
     EXPECT_FALSE(scratch.file_names().contains("globe.dxf"));
     program.key("d");
     EXPECT_THAT(text_of("globe.dxf"), testing::HasSubstr("3DFACE"));
+}
+
+TEST_F(transform_dialogs, each_step_of_the_chain_has_its_own_help) {
+    for (int topic = 1; topic <= 164; ++topic)
+        write_text(fmt::format("help.{}", topic), fmt::format("Text {}", topic));
+    running_program program("helpdir=" + scratch.path().string() + " stereo=1 targa_out=yes");
+    const auto help_then_done = [&](const std::string& prefix, const std::string& done, int topic) {
+        program.click(prefix + "help_btn");
+        EXPECT_EQ(program.text("text_window"), fmt::format("Text {}", topic)) << prefix;
+        program.click("read_help_dialog_done_button");
+        program.click(done);
+    };
+    choose_file(program);
+    help_then_done("three_d_params_", "three_d_params_done_btn", 6);
+    help_then_done("three_d_fill_", "three_d_fill_done_btn", 2);
+    help_then_done("funny_glasses_dialog_", "funny_glasses_dialog_done_btn", 4);
+    help_then_done("check_mapfile_dialog_", "check_mapfile_dialog_done_btn", 4);
+    help_then_done("three_d_planar_", "three_d_planar_done_btn", 8);
+    program.click("targa_overlay_yes_toggle");
+    help_then_done("light_src_dialog_", "light_src_dialog_done_btn", 5);
+    help_then_done("check_tgafile_dialog_", "check_tgafile_dialog_cancel_btn", 5);
+    program.key("i");
+    help_then_done("three_d_dialog_", "three_d_dialog_done_btn", 8);
 }
 
 TEST_F(transform_dialogs, cancel_abandons_the_transform) {

@@ -1,5 +1,8 @@
 #include "window/running_program.h"
 
+#include <map>
+#include <sstream>
+
 namespace varquin {
 namespace {
 
@@ -33,6 +36,35 @@ TEST_F(type_dialogs, the_list_takes_only_its_own_names_and_comes_back_after_bein
     EXPECT_EQ(program.status(), image_status::complete);
     choose_type(program, "unity");
     EXPECT_EQ(program.text("inform_dialog"), "Fractal type \"unity\" needs no parameters");
+}
+
+// Whatever a type needs next opens, and the parameters it shows are taken back as they stand.
+TEST_F(type_dialogs, every_offered_type_leads_to_what_it_needs) {
+    const std::map<std::string, std::string> exceptions = {
+        {"sierpinski", "inform_dialog"}, {"unity", "inform_dialog"}, {"julibrot", "orbit_selection_dialog"},
+        {"formula", "formula_file_fsb"}, {"ifs", "ifs_file_fsb"},    {"lsystem", "lsystem_file_fsb"}};
+    running_program program;
+    program.key("t");
+    std::istringstream list(program.text("type_selection_dialog.ItemsList"));
+    program.close_window("type_selection_dialog");
+    int count = 0;
+    for (std::string name; std::getline(list, name); ++count) {
+        choose_type(program, name);
+        const auto exception = exceptions.find(name);
+        const std::string next =
+            exception == exceptions.end() ? "type_specific_param_dialog" : exception->second;
+        ASSERT_TRUE(program.wait_for(next).shown) << name;
+        if (next == "inform_dialog") {
+            program.click("inform_dialog.OK");
+        } else if (next == "type_specific_param_dialog") {
+            program.click("param_done_btn");
+            EXPECT_FALSE(program.is_shown(next)) << name;
+            EXPECT_FALSE(program.is_shown("caution_dialog")) << name;
+        } else {
+            program.close_window(next);
+        }
+    }
+    EXPECT_EQ(count, 97);
 }
 
 TEST_F(type_dialogs, typed_parameters_and_a_typed_centre_reach_the_next_image) {
