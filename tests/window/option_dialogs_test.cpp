@@ -1,5 +1,7 @@
 #include "window/running_program.h"
 
+#include <fmt/core.h>
+
 namespace varquin {
 namespace {
 
@@ -17,6 +19,25 @@ void choose_preset(running_program& program, int index) {
         program.click(entry);
         return !program.is_shown(entry);
     }));
+}
+
+TEST_F(option_dialogs, each_has_its_own_help) {
+    for (int topic = 1; topic <= 164; ++topic)
+        write_text(fmt::format("help.{}", topic), fmt::format("Text {}", topic));
+    running_program program("helpdir=" + scratch.path().string());
+    const std::tuple<const char*, const char*, const char*, int> dialogs[] = {
+        {"x", "basic_dialog_help_btn", "basic_dialog_cancel_btn", 23},
+        {"y", "extended_dialog_help_btn", "extended_dialog_cancel_btn", 24},
+        {"v", "window_dialog_help_btn", "window_dialog_cancel_btn", 21},
+        {"Shift+z", "resize_main_window_help_button", "resize_main_window_cancel_button", 162},
+        {"a", "starfield_params_help_btn", "starfield_params_dialog_cancel_btn", 19}};
+    for (const auto& [key, help, cancel, topic] : dialogs) {
+        program.key(key);
+        program.click(help);
+        EXPECT_EQ(program.text("text_window"), fmt::format("Text {}", topic)) << help;
+        program.click("read_help_dialog_done_button");
+        program.click(cancel);
+    }
 }
 
 TEST_F(option_dialogs, extended_options_that_a_scale_cannot_show_survive_done) {
