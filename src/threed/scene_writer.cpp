@@ -216,13 +216,12 @@ class dxf_writer : public scene_writer {
               "  0\nSECTION\n  2\nENTITIES\n");
     }
 
-    // A face has four corners, so the third is given twice.
+    // A face has four corners, so the third is given twice. Readers take a point's x, y and z together.
     void triangle(const scene_triangle& face) override {
         print("  0\n3DFACE\n  8\nFRACTAL\n 62\n{:3}\n", std::clamp(face.color_index, 1, 255));
-        for (int corner = 0; corner < 3; ++corner)
+        for (int given_as = 0; given_as < 4; ++given_as)
             for (int axis = 0; axis < 3; ++axis)
-                for (int given_as = corner; given_as <= (corner == 2 ? 3 : corner); ++given_as)
-                    print("{:3}\n{:g}\n", 10 * (axis + 1) + given_as, face.corners[corner][axis]);
+                print("{:3}\n{:g}\n", 10 * (axis + 1) + given_as, face.corners[std::min(given_as, 2)][axis]);
     }
 
     void trailer(int) override { print("  0\nENDSEC\n  0\nEOF\n"); }

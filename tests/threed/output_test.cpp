@@ -200,7 +200,7 @@ TEST(scene_writer, each_format_has_its_own_words) {
     EXPECT_THAT(
         written(scene_format::dxf, false),
         EndsWith("3DFACE\n  8\nFRACTAL\n 62\n255\n 10\n0\n 20\n-1\n 30\n0.5\n 11\n1\n 21\n0\n 31\n0.5\n"
-                 " 12\n0\n 13\n0\n 22\n1\n 23\n1\n 32\n0.5\n 33\n0.5\n  0\nENDSEC\n  0\nEOF\n"));
+                 " 12\n0\n 22\n1\n 32\n0.5\n 13\n0\n 23\n1\n 33\n0.5\n  0\nENDSEC\n  0\nEOF\n"));
 }
 
 } // namespace
