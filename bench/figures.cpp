@@ -76,20 +76,25 @@ timing drawing(const std::string& options, extent size) {
     };
 }
 
-double longest_wait_for_poll(const std::string& options, extent size) {
-    test_program program(options, size);
+double longest_wait_for_poll(recording_host& user, const std::function<void()>& job) {
     const std::clock_t start = std::clock();
     std::clock_t last = start;
     std::clock_t longest = 0;
-    program.user.on_poll = [&] {
+    user.on_poll = [&] {
         const std::clock_t now = std::clock();
         longest = std::max(longest, now - std::exchange(last, now));
         if (now - start > CLOCKS_PER_SEC / 4)
-            program.user.press_after(0);
+            user.press_after(0);
     };
-    create_image(program.state);
-    program.user.on_poll();
+    job();
+    user.on_poll();
+    user.on_poll = nullptr;
     return 1000.0 * longest / CLOCKS_PER_SEC;
+}
+
+double longest_wait_for_poll(const std::string& options, extent size) {
+    test_program program(options, size);
+    return longest_wait_for_poll(program.user, [&] { create_image(program.state); });
 }
 
 } // namespace varquin

@@ -46,6 +46,10 @@ timing drawing(const std::string& options, extent size = {640, 480});
 // first quarter of a second.
 double longest_wait_for_poll(const std::string& options, extent size = {640, 480});
 
+// The same for any job that asks this host for keys. The last wait is the one from the last look to the end.
+class recording_host;
+double longest_wait_for_poll(recording_host& user, const std::function<void()>& job);
+
 void add_calculation_figures();
 void add_file_figures();
 void add_window_figures();

@@ -11,6 +11,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+
 namespace varquin {
 namespace {
 
@@ -62,6 +64,10 @@ loaded_entry take_up_image_file(explorer& state) {
 bool write_parameter_entry(explorer& state, const new_entry& entry) {
     host& user = state.user;
     std::optional<std::string> text = file_exists(entry.file_name) ? read_file(entry.file_name) : "";
+    // A file too long to be read whole would lose its end.
+    std::error_code no_size;
+    if (text && !text->empty() && std::filesystem::file_size(entry.file_name, no_size) != text->size())
+        text.reset();
     file_replacement file(entry.file_name);
     if (!text || !file.is_open()) {
         user.show_message(message_kind::warning, cannot_open_message(entry.file_name));

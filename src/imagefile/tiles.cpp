@@ -1,6 +1,7 @@
 #include "imagefile/tiles.h"
 
 #include "base/files.h"
+#include "image/keyboard.h"
 #include "imagefile/gif_format.h"
 
 #include <fmt/core.h>
@@ -13,16 +14,32 @@ constexpr std::string_view tile_digits = "0123456789abcdefghijklmnopqrstuvwxyz";
 // The text for the user, when something has gone wrong.
 using failure = std::optional<std::string>;
 
+// A key stops the joining, and the output is not made.
+const std::string interrupted = " *interrupted* save ";
+
 std::string path_in(const std::string& directory, const std::string& name) {
     return directory.empty() ? name : directory + '/' + name;
 }
 
-// Copies the images up to the trailer, still compressed, and drops everything else.
-void copy_images(byte_reader& tile, point offset, bytes& out) {
+// The data of an image as it stands, with a look for a key after each block. False after a key.
+bool copy_sub_blocks(byte_reader& tile, bytes& out, keyboard& keys) {
+    while (const std::size_t count = tile.read<std::uint8_t>()) {
+        const std::span<const std::uint8_t> block = tile.take(std::min(count, tile.remaining()));
+        out.push_back(static_cast<std::uint8_t>(block.size()));
+        append_bytes(out, block);
+        if (keys.key_pressed_after(1))
+            return false;
+    }
+    out.push_back(0);
+    return true;
+}
+
+// Copies the images up to the trailer, still compressed, and drops everything else. False after a key.
+bool copy_images(byte_reader& tile, point offset, bytes& out, keyboard& keys) {
     while (!tile.failed()) {
         const auto kind = tile.read<std::uint8_t>();
         if (kind == gif_trailer)
-            return;
+            return true;
         if (kind == gif_extension) {
             tile.take(1);
             read_gif_sub_blocks(tile);
@@ -31,14 +48,17 @@ void copy_images(byte_reader& tile, point offset, bytes& out) {
             image.place.x += offset.x;
             image.place.y += offset.y;
             append_gif_descriptor(out, image);
-            append_gif_sub_blocks(out, read_gif_sub_blocks(tile));
+            if (!copy_sub_blocks(tile, out, keys))
+                return false;
         }
     }
+    return true;
 }
 
 class tile_joiner {
 public:
-    tile_joiner(extent grid, file_replacement& output) : grid_(grid), output_(output) {}
+    tile_joiner(extent grid, file_replacement& output, keyboard& keys)
+        : grid_(grid), output_(output), keys_(keys) {}
 
     // The top-left tile comes first, and gives the size and the colours.
     failure add_tile(const std::string& name, point place) {
@@ -59,7 +79,8 @@ public:
             return fmt::format("File {} doesn't have the same resolution as its predecessors!\n", name);
 
         bytes images;
-        copy_images(tile, {place.x * tile_size_.width, place.y * tile_size_.height}, images);
+        if (!copy_images(tile, {place.x * tile_size_.width, place.y * tile_size_.height}, images, keys_))
+            return interrupted;
         output_.write(as_text(images));
         return tile.failed() ? failure(early_end) : std::nullopt;
     }
@@ -81,11 +102,13 @@ private:
 
     extent grid_;
     file_replacement& output_;
+    keyboard& keys_;
     extent tile_size_;
     int tile_colors_ = 0;
 };
 
-failure join_tiles(extent grid, const std::string& directory, const std::string& output_name, host& user) {
+failure join_tiles(extent grid, const std::string& directory, const std::string& output_name, keyboard& keys,
+                   host& user) {
     const auto is_count = [](int count) { return count >= 1 && count <= std::ssize(tile_digits); };
     if (!is_count(grid.width) || !is_count(grid.height))
         return fmt::format("There can be 1 to {} tiles each way!\n", tile_digits.size());
@@ -93,7 +116,7 @@ failure join_tiles(extent grid, const std::string& directory, const std::string&
     if (!output.is_open())
         return fmt::format("Cannot create output file {}!\n", output_name);
 
-    tile_joiner joiner(grid, output);
+    tile_joiner joiner(grid, output, keys);
     for (int row = 0; row < grid.height; ++row) {
         for (int column = 0; column < grid.width; ++column) {
             const std::string name = fmt::format("frmig_{}{}.gif", tile_digits[column], tile_digits[row]);
@@ -113,7 +136,8 @@ failure join_tiles(extent grid, const std::string& directory, const std::string&
 
 bool make_mig(int columns, int rows, const std::string& directory, host& user) {
     const std::string output_name = path_in(directory, "fractmig.gif");
-    const failure problem = join_tiles({columns, rows}, directory, output_name, user);
+    keyboard keys(user);
+    const failure problem = join_tiles({columns, rows}, directory, output_name, keys, user);
     if (problem)
         user.show_message(message_kind::caution, *problem);
     else

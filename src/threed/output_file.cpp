@@ -35,6 +35,14 @@ void output_file::write(std::string_view content) {
     }
 }
 
+std::span<char> output_file::map(std::size_t length) {
+    if (!good_)
+        return {};
+    const std::span<char> content = file_.map(length);
+    check(!file_.has_failed(), file_error::write_failed);
+    return content;
+}
+
 bool output_file::finish(bool drawing_complete) {
     if (good_ && (drawing_complete || !replaces_))
         check(file_.commit(), file_error::write_failed);

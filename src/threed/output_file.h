@@ -20,6 +20,9 @@ public:
 
     void write(std::string_view content);
 
+    // The whole content, to be filled in place; empty after a failure.
+    std::span<char> map(std::size_t length);
+
     // The output of an unfinished drawing is kept too, unless it would replace a file.
     bool finish(bool drawing_complete);
 

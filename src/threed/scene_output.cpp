@@ -44,9 +44,18 @@ void scene_output::end_row() {
     file_.write(writer_->take_text());
 }
 
-bool scene_output::finish(bool drawing_complete) {
+bool scene_output::finish(bool drawing_complete, keyboard& keys) {
     writer_->trailer(triangle_count_);
-    file_.write(writer_->take_text());
+    const std::string text = writer_->take_text();
+    // After a whole drawing a key can still stop the end, which is long for a list of lines; a drawing that a
+    // key has stopped already only writes what it has.
+    constexpr std::size_t piece = 1 << 16;
+    for (std::size_t at = 0; at < text.size(); at += piece) {
+        file_.write(std::string_view(text).substr(at, piece));
+        if (drawing_complete && at + piece < text.size() &&
+            keys.key_pressed_after(keyboard::work_between_polls))
+            return false;
+    }
     return file_.finish(drawing_complete);
 }
 

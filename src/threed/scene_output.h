@@ -1,6 +1,7 @@
 // Writes a surface to a scene file as a mesh of triangles, and shows the mesh as a wire frame.
 #pragma once
 
+#include "image/keyboard.h"
 #include "threed/output_file.h"
 #include "threed/scene_writer.h"
 #include "threed/surface_painter.h"
@@ -21,7 +22,8 @@ public:
     void add_point(const cell& corners, surface_painter& painter);
     void end_row();
 
-    bool finish(bool drawing_complete);
+    // False when the file could not be written, or a key stopped it; an incomplete file is never kept.
+    bool finish(bool drawing_complete, keyboard& keys);
 
 private:
     bool is_water(const surface_point& corner) const;

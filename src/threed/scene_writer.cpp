@@ -175,7 +175,9 @@ class rayshade_writer : public scene_writer {
     }
 };
 
-// Names each vertex by its row and column, and joins the names into a grid with diagonals at the end.
+// Names each vertex by its row and column, and joins the names into a grid with diagonals at the end. Every
+// row has the same columns, so the lines that start in a row are known once the next row has come; they are
+// gathered while the surface is drawn, and the end only adds those of the last row.
 class acrospin_writer : public scene_writer {
     using scene_writer::scene_writer;
 
@@ -185,22 +187,30 @@ class acrospin_writer : public scene_writer {
 
     void end_row() override {
         columns_ = std::max(columns_, std::exchange(column_, 0));
-        ++rows_;
+        if (++rows_ > 1)
+            add_lines(rows_ - 2, lines_);
     }
 
     void trailer(int triangle_count) override {
-        print("\nLineList From To\n");
-        for (int row = 0; row < rows_; ++row)
-            for (int column = 0; column < columns_; ++column)
-                for (const auto& [down, right] : {std::pair{0, 1}, {1, 0}, {-1, 1}})
-                    if (row + down >= 0 && row + down < rows_ && column + right < columns_)
-                        print("R{}C{} R{}C{}\n", row, column, row + down, column + right);
-        print("\n\n--{}", count_note(triangle_count));
+        std::string last_lines;
+        if (rows_ > 0)
+            add_lines(rows_ - 1, last_lines);
+        print("\nLineList From To\n{}{}\n\n--{}", lines_, last_lines, count_note(triangle_count));
+    }
+
+    // The lines to the right, down and up to the right, as far as the grid reaches.
+    void add_lines(int row, std::string& lines) const {
+        for (int column = 0; column < columns_; ++column)
+            for (const auto& [down, right] : {std::pair{0, 1}, {1, 0}, {-1, 1}})
+                if (row + down >= 0 && row + down < rows_ && column + right < columns_)
+                    fmt::format_to(std::back_inserter(lines), "R{}C{} R{}C{}\n", row, column, row + down,
+                                   column + right);
     }
 
     int rows_ = 0;
     int columns_ = 0;
     int column_ = 0;
+    std::string lines_;
 };
 
 // Lines come in pairs: a group code, and its value.

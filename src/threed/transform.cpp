@@ -63,7 +63,7 @@ public:
 
         bool complete = read && going;
         if (scene_)
-            complete &= scene_->finish(complete);
+            complete &= scene_->finish(complete, job_.keys);
         const bool shares_targa = merges_eyes(job_.settings.three_d.stereo) && eye_.eye() == stereo_eye::left;
         return (complete && shares_targa) || (targa_.finish(complete) && complete);
     }
@@ -108,7 +108,7 @@ private:
 } // namespace
 
 bool draw_transform(const transform_job& job) {
-    targa_output targa(job.settings, job.user);
+    targa_output targa(job.settings, job.keys, job.user);
     return run_stereo_passes(stereo_subject::surface, job.settings, job.canvas, job.colors, job.user,
                              [&](auto eyes) { return eye_pass(job, eyes.front(), targa).run(); });
 }

@@ -1,3 +1,4 @@
+#include "support/full_disk.h"
 #include "support/harness.h"
 
 namespace varquin {
@@ -131,6 +132,14 @@ TEST(timing, an_odd_debug_value_logs_each_calculation) {
     EXPECT_THAT(text_of("bench"),
                 testing::MatchesRegex(
                     ".{24} type=\\*mandel resolution = 160x120 maxiter=127 time= [0-9]+\\.[0-9]{2} secs\n"));
+
+    // A line that does not fit is left out whole.
+    const std::string log = text_of("bench");
+    {
+        const full_disk disk(log.size() + 40);
+        draw("debug=1", small_canvas);
+    }
+    EXPECT_EQ(text_of("bench"), log);
 }
 
 } // namespace

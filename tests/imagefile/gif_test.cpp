@@ -188,6 +188,11 @@ TEST_F(gif, a_failed_join_is_explained_and_keeps_the_earlier_file) {
         EXPECT_FALSE(program.set(options));
         EXPECT_THAT(program.user.messages.back(), HasSubstr(message));
     }
+    test_program stopped;
+    stopped.user.press_after(0);
+    EXPECT_FALSE(stopped.set("makemig=1/1"));
+    EXPECT_EQ(stopped.user.messages.back(), " *interrupted* save ");
+
     std::filesystem::rename("frmig_01.gif", "aside");
     test_program program;
     EXPECT_FALSE(program.set("makemig=1/2"));

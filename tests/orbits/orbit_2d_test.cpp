@@ -2,6 +2,7 @@
 
 #include "explorer/load_image.h"
 #include "explorer/save_image.h"
+#include "support/full_disk.h"
 
 #include <fmt/core.h>
 
@@ -159,6 +160,30 @@ TEST(orbits, a_point_file_that_cannot_be_written_is_reported_once) {
         EXPECT_EQ(program.draw(), whole);
         EXPECT_THAT(program.user.messages, ElementsAre("Cannot write to \"orbits.raw\"."));
     }
+}
+
+TEST(orbits, a_point_file_that_cannot_be_written_leaves_the_earlier_points) {
+    const scratch_directory scratch;
+    write_text("orbits.raw", "earlier\n");
+    {
+        const full_disk disk(100);
+        test_program program("type=kamtorus orbitsave=yes", small_canvas);
+        program.draw();
+        EXPECT_THAT(program.user.messages, ElementsAre("Cannot write to \"orbits.raw\"."));
+    }
+    EXPECT_EQ(text_of("orbits.raw"), "earlier\n");
+
+    // A continued picture gives up the points that it has added.
+    test_program program("type=kamtorus orbitsave=yes", small_canvas);
+    program.draw_until_key(3);
+    const std::string points = text_of("orbits.raw");
+    {
+        const full_disk disk(points.size() + 100);
+        program.draw_until_key(30);
+    }
+    EXPECT_THAT(program.user.messages, ElementsAre("Cannot write to \"orbits.raw\"."));
+    EXPECT_TRUE(text_of("orbits.raw") == points);
+    EXPECT_THAT(scratch.file_names(), ElementsAre("orbits.raw"));
 }
 
 TEST(orbits, a_forced_symmetry_mirrors_the_points) {

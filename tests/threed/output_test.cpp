@@ -3,6 +3,7 @@
 #include "support/surfaces.h"
 #include "threed/hsv.h"
 #include "threed/scene_writer.h"
+#include "threed/targa_image.h"
 
 #include <sstream>
 
@@ -105,6 +106,21 @@ TEST_F(transform_output, an_interrupted_drawing_finishes_new_files_and_replaces_
     EXPECT_EQ(text_of("fract001.ray"), scene);
     EXPECT_EQ(text_of("fract001.tga"), grey_targa());
     EXPECT_EQ(scratch.file_names().size(), 3U);
+}
+
+TEST_F(transform_output, a_key_while_the_targa_file_is_begun_leaves_none) {
+    write_flat("in.gif");
+    const std::string earlier = targa_header(default_canvas_size) + std::string(640 * 480 * 3, 'M');
+    for (const std::string options : {"", "targa_overlay=yes", "stereo=3"}) {
+        transforming_program program("targa_out=yes " + options);
+        write_text("fract001.tga", earlier);
+        // The first look is before the file is begun, and the next ones while it is filled.
+        program.draw_until_key(2);
+        EXPECT_EQ(program.status(), image_status::not_resumable) << options;
+        EXPECT_THAT(program.user.messages, testing::IsEmpty()) << options;
+        EXPECT_TRUE(text_of("fract001.tga") == earlier) << options;
+        EXPECT_THAT(scratch.file_names(), ElementsAre("fract001.tga", "in.gif"));
+    }
 }
 
 TEST_F(transform_output, a_full_disk_is_reported_and_leaves_no_file) {
