@@ -210,7 +210,7 @@ void canvas_view::repaint(const rectangle& area) {
     if (drawn_box_)
         invert_box(*drawn_box_, area);
     if (circle_)
-        invert_circle(*circle_, area);
+        mark_circle(*circle_, area);
 }
 
 void canvas_view::put_pixels(const rectangle& area) {
@@ -264,10 +264,26 @@ void canvas_view::prepare_inversion(Pixel pixel, int line_style, const std::opti
     XSetLineAttributes(display, zoom_gc_, 0, line_style, CapButt, JoinMiter);
 }
 
-void canvas_view::invert_circle(point center, const rectangle& clip) {
-    prepare_inversion(inverting_pixel(state_.zoom.zoom_box_color), LineSolid, clip);
-    XDrawArc(app_.display(), XtWindow(widget_), zoom_gc_, center.x - circle_radius, center.y - circle_radius,
-             2 * circle_radius, 2 * circle_radius, 0, 360 * 64);
+void canvas_view::mark_circle(point center, const rectangle& clip) {
+    // Inverting a colour cell's pixel may give a cell of the same colour, so the circle is a ring of the
+    // lightest colour round one of the darkest, which shows on any picture at any depth.
+    Display* display = app_.display();
+    const Screen& screen = *XtScreen(widget_);
+    Pixel light = screen.white_pixel;
+    Pixel dark = screen.black_pixel;
+    if (screen.root_visual->c_class != TrueColor) {
+        const special_colors extremes = find_special_colors(state_.colors);
+        light = pixel_of_index(extremes.brightest_color);
+        dark = pixel_of_index(extremes.darkest_color);
+    }
+    XRectangle area{0, 0, static_cast<unsigned short>(clip.width), static_cast<unsigned short>(clip.height)};
+    XSetClipRectangles(display, canvas_gc_, clip.x, clip.y, &area, 1, Unsorted);
+    for (const auto& [radius, pixel] : {std::pair{circle_radius, light}, {circle_radius - 1, dark}}) {
+        XSetForeground(display, canvas_gc_, pixel);
+        XDrawArc(display, XtWindow(widget_), canvas_gc_, center.x - radius, center.y - radius, 2 * radius,
+                 2 * radius, 0, 360 * 64);
+    }
+    XSetClipMask(display, canvas_gc_, None);
 }
 
 void canvas_view::invert_box(const drawn_box& box, const std::optional<rectangle>& clip) {

@@ -61,7 +61,7 @@ private:
     void put_pixels(const rectangle& area);
     Pixel inverting_pixel(int index) const;
     void prepare_inversion(Pixel pixel, int line_style, const std::optional<rectangle>& clip);
-    void invert_circle(point center, const rectangle& clip);
+    void mark_circle(point center, const rectangle& clip);
     void invert_box(const drawn_box& box, const std::optional<rectangle>& clip = {});
 
     application& app_;

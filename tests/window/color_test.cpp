@@ -41,6 +41,17 @@ bool comes_to_show(running_program& program, const std::string& widget, point at
     return eventually([&] { return program.capture(widget)(at.x, at.y) == color; });
 }
 
+// The circle of a click on the canvas, in the middle, shows on every side whatever the colours beneath it.
+void expect_circle_at_centre(const screenshot& plain, const screenshot& marked) {
+    for (const point side : {point{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const auto shows_at = [&](int radius) {
+            const point at{320 + radius * side.x, 240 + radius * side.y};
+            return marked(at.x, at.y) != plain(at.x, at.y);
+        };
+        EXPECT_TRUE(shows_at(5) || shows_at(6)) << side.x << ", " << side.y;
+    }
+}
+
 struct color_window : window_test {
     color_window() { write_text("numbered.map", map_text(numbered)); }
 
@@ -108,10 +119,10 @@ TEST_P(editor_on_display, a_picked_colour_follows_its_scale_and_done_keeps_it) {
     running_program program("-private", {.depth = GetParam()});
     program.key("d");
     open_editor(program);
+    const screenshot plain = program.capture();
     program.click("canvas");
     EXPECT_EQ(program.text("primary_colorbox_label"), "  1");
-    const screenshot marked = program.capture();
-    EXPECT_NE(marked(326, 240), marked(320, 240));
+    expect_circle_at_centre(plain, program.capture());
 
     program.set_scale("secondary_green_scale", 0);
     program.set_scale("primary_red_scale", 0);
@@ -131,6 +142,19 @@ TEST_P(editor_on_display, a_picked_colour_follows_its_scale_and_done_keeps_it) {
 }
 
 INSTANTIATE_TEST_SUITE_P(depth, editor_on_display, testing::Values(24, 8));
+
+TEST_F(color_window, the_pick_circle_shows_where_neighbouring_cells_are_alike) {
+    color_table pairs = numbered;
+    for (int i = 0; i < 256; i += 2)
+        pairs[i + 1] = pairs[i];
+    write_text("pairs.map", map_text(pairs));
+    running_program program("-private map=pairs.map", {.depth = 8});
+    program.key("d");
+    open_editor(program);
+    const screenshot plain = program.capture();
+    program.click("canvas");
+    expect_circle_at_centre(plain, program.capture());
+}
 
 TEST_F(color_window, the_range_menu_works_on_the_clicked_range_and_can_be_undone) {
     running_program program("map=numbered.map");
