@@ -142,6 +142,7 @@ TEST(escape_types, the_symmetry_chosen_for_the_functions_and_parameters_is_true)
                                    "fn*z+z function=flip",
                                    "lambda(fn||fn) function=log/sqr",
                                    "julia(fn||fn) function=flip/sqr",
+                                   "manlam(fn||fn) function=flip/exp",
                                    "lambdafn function=sinh",
                                    "hypercomplex function=flip",
                                    "julfn+exp params=0/0.3",
