@@ -164,9 +164,13 @@ symmetry_code symmetry_in_force(symmetry_code claimed, user_settings& settings,
 
     const complex_double center = image.inversion ? image.inversion->inversion_center : complex_double{};
     const bool only_x_axis = claimed == x_axis || claimed == x_axis_no_params;
+    // Orbits that all start at one point off the real axis are mirrored by no mirror of the view.
+    const bool starts_off_the_axis =
+        image.use_initorbit == orbit_start::given_point && image.initial_orbit_point.y != 0;
     if ((image.potential_active && settings.coloring.potential_16bit) || settings.coloring.decomp != 0 ||
         is_rotated_or_skewed(image.corners) || center.y != 0 ||
-        (center.x != 0 && !only_x_axis && forced == not_forced))
+        (center.x != 0 && !only_x_axis && forced == not_forced) ||
+        (starts_off_the_axis && forced == not_forced))
         return none;
 
     if (forced == record_type)

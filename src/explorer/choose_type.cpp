@@ -79,15 +79,10 @@ void set_type_defaults(explorer& state) {
 void set_bifurcation_function(user_settings& settings) {
     if (settings.given.function_given)
         return;
-    switch (offered_row(settings.iteration.fractal_type).type) {
-    case fractal_id::bifurcation:
-    case fractal_id::biflambda:
-    case fractal_id::bifstewart: settings.iteration.fn_index[0] = fn_id::ident; break;
-    case fractal_id::bif_plus_sinpi:
-    case fractal_id::bif_eq_sinpi: settings.iteration.fn_index[0] = fn_id::sin; break;
-    default: return;
+    if (const auto function = bifurcation_function(settings.iteration.fractal_type)) {
+        settings.iteration.fn_index[0] = *function;
+        settings.given.function_given = true;
     }
-    settings.given.function_given = true;
 }
 
 void type_chooser::choose(explorer& state, const fractal_type_row& row) {

@@ -274,7 +274,7 @@ image_plan barnsleyj3_setup(calculation& calc) {
 }
 
 image_plan barnsleym3_setup_int(calculation& calc) {
-    return mandel_plan<mandel_per_pixel_int, barnsley3_orbit_int>(calc);
+    return mandel_plan<mandel_style_per_pixel_int, barnsley3_orbit_int>(calc);
 }
 
 image_plan barnsleyj3_setup_int(calculation& calc) {

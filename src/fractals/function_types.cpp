@@ -183,7 +183,10 @@ image_plan julia_fn_or_fn_setup(calculation& calc) {
 image_plan manlam_fn_or_fn_setup(calculation& calc) {
     const chosen_functions chosen(calc);
     image_plan plan = mandel_plan<mandel_style_per_pixel_float, lambda_fn_or_fn_orbit_float>(calc);
-    if (chosen.fn1 == fn_id::sqr || chosen.either_is({fn_id::log}))
+    // Flip turns a mirrored orbit into its negative, which keeps |z| only while the other function is odd or
+    // even; exp is neither.
+    const bool flip_meets_exp = chosen.either_is({fn_id::flip}) && chosen.either_is({fn_id::exp});
+    if (chosen.fn1 == fn_id::sqr || chosen.either_is({fn_id::log}) || flip_meets_exp)
         plan.calc_symmetry = none;
     return plan;
 }

@@ -126,8 +126,13 @@ image_plan newtbasin_setup(calculation& calc) {
         });
     };
     // A mirror must be able to tell the root from the colour. Stripes have colours for eight roots, and from
-    // degree 40 on the threshold reaches from one root to the next.
-    const bool colors_name_roots = degree <= (striped ? 8 : 39);
+    // degree 40 on the threshold reaches from one root to the next. Biomorphs, the potential and two inside
+    // colourings give a pixel that found its root another colour.
+    const coloring_settings& coloring = calc.settings.coloring;
+    const bool keeps_root_colors = coloring.biomorph == -1 && !calc.image.potential_active &&
+                                   coloring.inside != inside_coloring::star_trail &&
+                                   coloring.inside != inside_coloring::epsilon_cross;
+    const bool colors_name_roots = degree <= (striped ? 8 : 39) && keeps_root_colors;
     return {.calc_symmetry = colors_name_roots ? newton_symmetry(degree) : symmetry_code::none,
             .basins = {degree, striped},
             .routine = make_orbit_routine<plain_per_pixel_float>(step)};

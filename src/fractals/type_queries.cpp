@@ -30,6 +30,22 @@ void set_default_params(const fractal_type_row& row, type_params& params) {
     std::ranges::transform(row.params, params.begin(), &type_param::default_value);
 }
 
+std::optional<fn_id> bifurcation_function(fractal_id type) {
+    switch (type) {
+    case fractal_id::bifurcation:
+    case fractal_id::bifurcation_float:
+    case fractal_id::biflambda:
+    case fractal_id::biflambda_float:
+    case fractal_id::bifstewart:
+    case fractal_id::bifstewart_float: return fn_id::ident;
+    case fractal_id::bif_plus_sinpi:
+    case fractal_id::bif_plus_sinpi_float:
+    case fractal_id::bif_eq_sinpi:
+    case fractal_id::bif_eq_sinpi_float: return fn_id::sin;
+    default: return std::nullopt;
+    }
+}
+
 std::string list_fn_names(const user_settings& settings) {
     fractal_id type = settings.iteration.fractal_type;
     if (type == fractal_id::julibrot || type == fractal_id::julibrot_float)

@@ -4,6 +4,7 @@
 #include "engine/fractal_type_row.h"
 #include "settings/user_settings.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ view_corners default_view(const fractal_type_row& row);
 
 // Sets the first four parameters, and all ten for a type that has more.
 void set_default_params(const fractal_type_row& row, type_params& params);
+
+// The first function that a bifurcation type iterates unless the user chose another: the identity, or the
+// sine for the two sine maps. Other types have none.
+std::optional<fn_id> bifurcation_function(fractal_id type);
 
 // The names of the selectable functions that the current type uses, joined by "/". For a formula that is as
 // many as `formula_max_fn`.

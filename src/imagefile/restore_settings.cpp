@@ -52,23 +52,6 @@ void convert_old_types(user_settings& settings, int image_height) {
     }
 }
 
-// The function that a bifurcation type had before it could be chosen.
-void set_default_trig_functions(iteration_settings& iteration) {
-    switch (iteration.fractal_type) {
-    case fractal_id::bifurcation:
-    case fractal_id::bifurcation_float:
-    case fractal_id::biflambda:
-    case fractal_id::biflambda_float:
-    case fractal_id::bifstewart:
-    case fractal_id::bifstewart_float: iteration.fn_index[0] = fn_id::ident; break;
-    case fractal_id::bif_plus_sinpi:
-    case fractal_id::bif_plus_sinpi_float:
-    case fractal_id::bif_eq_sinpi:
-    case fractal_id::bif_eq_sinpi_float: iteration.fn_index[0] = fn_id::sin; break;
-    default: break;
-    }
-}
-
 // What a record that is too old to have these settings means by its silence.
 user_settings base_for_old_records(user_settings settings, int num_colors) {
     settings.iteration.invert_radius = 0;
@@ -115,8 +98,10 @@ void bring_up_to_date(fractal_info& info) {
         coloring.logmap = 0;
     if (version < 9 && uses_escape_point(coloring.outside) && iteration.symmetry == symmetry_code::not_forced)
         iteration.symmetry = symmetry_code::record_type;
-    if (version < 9 && settings.options.release <= 1724)
-        set_default_trig_functions(iteration);
+    // A bifurcation type had its function before the function could be chosen.
+    const auto function = bifurcation_function(iteration.fractal_type);
+    if (version < 9 && settings.options.release <= 1724 && function)
+        iteration.fn_index[0] = *function;
 }
 
 // The file's 3-D settings count only where they had a part in its image.

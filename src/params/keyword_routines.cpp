@@ -182,6 +182,8 @@ bool apply_type(option& given) {
         settings.view = default_view(*row);
     if (!settings.given.params_given)
         set_default_params(*row, settings.iteration.params);
+    if (const auto function = bifurcation_function(row->type); function && !settings.given.function_given)
+        settings.iteration.fn_index[0] = *function;
     return true;
 }
 

@@ -24,7 +24,8 @@ TEST(symmetry, no_mirror_is_used_where_it_would_be_false) {
          {"type=julia corners=-1/1/0.2/1.7", "params=0.1/0.2", "initorbit=0.1/0.2", "outside=imag",
           "decomp=8", "invert=0.3/0.1/0.2", "type=julia invert=0.3/0.2/0", "corners=-2/1/-1/1/-1/-1.5",
           "type=barnsleyj3", "type=tetrate params=0/0.5", "type=julzpower params=0.3/0.6/3",
-          "type=quorbmandelpwr function=flip"})
+          "type=quorbmandelpwr function=flip", "type=manfn+zsqrd initorbit=0.1/0.2",
+          "type=manzpower initorbit=0.1/0.2", "type=tetrate initorbit=0.1/0.2"})
         EXPECT_EQ(draw("passes=1 periodicity=no " + view, small_canvas),
                   draw("passes=1 periodicity=no symmetry=none " + view, small_canvas))
             << view;

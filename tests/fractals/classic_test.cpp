@@ -137,6 +137,20 @@ TEST(classic_types, each_draws_its_formula) {
     }
 }
 
+TEST(classic_types, a_fixed_point_row_starts_its_orbits_where_its_twin_does) {
+    // The colourings that follow the whole orbit make a wrong start plain to see.
+    for (const std::string type : {"barnsleym3", "mandel4", "quorbmandel"}) {
+        for (const std::string inside : {"bof60", "bof61"}) {
+            const std::string options =
+                "passes=1 periodicity=no maxiter=60 type=" + type + " inside=" + inside;
+            EXPECT_GT(agreement(draw(options + " float=yes", small_canvas),
+                                draw(options + " float=no", small_canvas)),
+                      0.97)
+                << options;
+        }
+    }
+}
+
 TEST(classic_types, circle_and_unity_end_their_orbits_in_their_own_way) {
     test_program circle("type=circle passes=1 maxiter=300 params=1234", small_canvas);
     EXPECT_GT(agreement(circle.draw(), circle.expected([](double x, double y) {

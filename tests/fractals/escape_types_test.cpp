@@ -142,6 +142,7 @@ TEST(escape_types, the_symmetry_chosen_for_the_functions_and_parameters_is_true)
                                    "fn*z+z function=flip",
                                    "lambda(fn||fn) function=log/sqr",
                                    "julia(fn||fn) function=flip/sqr",
+                                   "manlam(fn||fn) function=flip/exp",
                                    "lambdafn function=sinh",
                                    "hypercomplex function=flip",
                                    "julfn+exp params=0/0.3",
@@ -154,6 +155,9 @@ TEST(escape_types, the_symmetry_chosen_for_the_functions_and_parameters_is_true)
                                    "newtbasin params=8/1",
                                    "newtbasin params=12/1",
                                    "newtbasin params=60",
+                                   "newtbasin biomorph=3",
+                                   "newtbasin params=5/1 potential=255/200/0",
+                                   "newtbasin inside=startrail",
                                    "lambdafn corners=-4.995132/4.995132/-3/3"}) {
         const std::string options = "passes=1 periodicity=no inside=0 maxiter=100 type=" + type;
         EXPECT_GT(agreement(draw(options, small_canvas), draw(options + " symmetry=none", small_canvas)),

@@ -96,6 +96,17 @@ TEST(bifurcation, each_map_shows_its_fixed_point_or_cycle) {
     EXPECT_THAT(populations_at("bifmay params=300/0.9/2", 4), ElementsAre(near(1)));
 }
 
+TEST(bifurcation, a_type_named_alone_iterates_its_own_function) {
+    for (const std::string type : {"bifurcation", "*biflambda", "bifstewart"}) {
+        const picture image = draw("type=" + type, small_canvas);
+        EXPECT_GT(share_of(image, 1, 255), 0.001) << type;
+        EXPECT_EQ(image, draw("type=" + type + " function=ident", small_canvas)) << type;
+    }
+    // A function that was given before the type stays.
+    EXPECT_EQ(draw("function=cosh type=bifurcation", small_canvas),
+              draw("type=bifurcation function=cosh", small_canvas));
+}
+
 TEST(bifurcation, a_cycle_found_at_half_time_spares_the_rest_of_the_filter) {
     test_program checked("type=biflambda function=ident corners=2/2.9/0/1", small_canvas);
     test_program unchecked("type=biflambda function=ident corners=2/2.9/0/1 periodicity=no", small_canvas);
