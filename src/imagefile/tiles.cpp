@@ -57,14 +57,18 @@ bool copy_images(byte_reader& tile, point offset, bytes& out, keyboard& keys) {
 
 class tile_joiner {
 public:
-    tile_joiner(extent grid, file_replacement& output, keyboard& keys)
-        : grid_(grid), output_(output), keys_(keys) {}
+    tile_joiner(extent grid, const std::string& output_name, file_replacement& output, keyboard& keys,
+                host& user)
+        : grid_(grid), output_name_(output_name), output_(output), keys_(keys), user_(user) {}
 
-    // The top-left tile comes first, and gives the size and the colours.
+    // The top-left tile comes first, and gives the size and the colours. The user sees each tile begun.
     failure add_tile(const std::string& name, point place) {
         const std::optional<std::string> content = read_file(name);
         if (!content)
             return fmt::format("Can't open file {}!\n", name);
+        user_.show_message(message_kind::notice,
+                           fmt::format("Generating multi-image GIF file {} using\n{} X and {} Y components\n",
+                                       output_name_, grid_.width, grid_.height));
         const std::string early_end = fmt::format("Process failed = early EOF on input file {}\n", name);
         byte_reader tile(bytes_of(*content));
         const gif_screen screen = read_gif_screen(tile);
@@ -101,8 +105,10 @@ private:
     }
 
     extent grid_;
+    const std::string& output_name_;
     file_replacement& output_;
     keyboard& keys_;
+    host& user_;
     extent tile_size_;
     int tile_colors_ = 0;
 };
@@ -116,16 +122,12 @@ failure join_tiles(extent grid, const std::string& directory, const std::string&
     if (!output.is_open())
         return fmt::format("Cannot create output file {}!\n", output_name);
 
-    tile_joiner joiner(grid, output, keys);
+    tile_joiner joiner(grid, output_name, output, keys, user);
     for (int row = 0; row < grid.height; ++row) {
         for (int column = 0; column < grid.width; ++column) {
             const std::string name = fmt::format("frmig_{}{}.gif", tile_digits[column], tile_digits[row]);
             if (failure problem = joiner.add_tile(path_in(directory, name), {column, row}))
                 return problem;
-            user.show_message(
-                message_kind::notice,
-                fmt::format("Generating multi-image GIF file {} using\n{} X and {} Y components\n",
-                            output_name, grid.width, grid.height));
         }
     }
     output.write(as_text({&gif_trailer, 1}));

@@ -5,7 +5,9 @@
 namespace varquin {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 struct gif : testing::Test {
     scratch_directory scratch;
@@ -188,6 +190,13 @@ TEST_F(gif, a_failed_join_is_explained_and_keeps_the_earlier_file) {
         EXPECT_FALSE(program.set(options));
         EXPECT_THAT(program.user.messages.back(), HasSubstr(message));
     }
+    // Each tile is announced as it is begun, the one that does not fit too.
+    test_program mismatch;
+    mismatch.set("makemig=1/2");
+    EXPECT_THAT(mismatch.user.messages,
+                ElementsAre(StartsWith("Generating multi-image GIF file fractmig.gif using\n1 X and 2 Y"),
+                            StartsWith("Generating"), HasSubstr("same resolution")));
+
     test_program stopped;
     stopped.user.press_after(0);
     EXPECT_FALSE(stopped.set("makemig=1/1"));
