@@ -107,5 +107,29 @@ TEST_F(image_files, an_image_loaded_in_a_new_process_continues_and_pans_as_one_c
     EXPECT_EQ(panned(loaded), panned(calculated));
 }
 
+TEST_F(image_files, a_smaller_image_asks_for_its_size_and_can_be_zoomed_at_once) {
+    const picture small = saved_picture("small.gif", "type=julia", {320, 240});
+    running_program program;
+    choose_file(program, "r", "load_image_fsb", "small.gif");
+    EXPECT_EQ(program.text("modal_dialog"), "The image size does not match the screen size.\n\n"
+                                            "Window size =  640 x  480\nImage size  =  320 x  240\n\n"
+                                            "Resize the window for this image?");
+    program.click("modal_dialog.OK");
+    EXPECT_TRUE(eventually([&] { return program.facts("canvas").place.size() == small.size; }));
+    program.settle();
+    EXPECT_EQ(program.capture(), in_colors(small));
+    EXPECT_TRUE(program.facts("zoom_pan_btn").sensitive);
+    program.drag("canvas", {100, 80}, {140, 110});
+    EXPECT_TRUE(program.facts("zoom_cancel_btn").sensitive);
+    program.choose("zoom_in_btn");
+    EXPECT_EQ(program.status(), image_status::complete);
+    EXPECT_NE(program.capture(), in_colors(small));
+
+    program.choose("reset_menu_btn_2");
+    program.key("s");
+    EXPECT_EQ(program.text("inform_dialog"), "No image to save!");
+    EXPECT_FALSE(program.is_shown("save_image_fsb"));
+}
+
 } // namespace
 } // namespace varquin
