@@ -48,6 +48,8 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
                   {XmNresizePolicy, XmRESIZE_NONE}});
     selection_box& dialog = entry->second;
     Widget name_field = XtNameToWidget(dialog.widget(), "Text");
+    if (is_new && box.first_name)
+        set_typed_text(name_field, work.state.settings.program.*box.first_name);
     // Files may have come and gone since it was last open.
     if (!is_new) {
         const std::string selection = typed_text(name_field);
