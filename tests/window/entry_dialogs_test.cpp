@@ -59,8 +59,9 @@ TEST_F(entry_dialogs, a_saved_entry_comes_back_in_another_run) {
 
 TEST_F(entry_dialogs, the_file_boxes_start_with_the_names_that_the_options_gave) {
     write_text("mine.par", "swirl { type=julia }\n");
-    running_program program("savename=pic parmfile=" + (scratch.path() / "mine.par").string());
+    running_program program("savename=pic @mine.par/swirl");
     program.choose("load_saved_par_btn");
+    EXPECT_EQ(program.text("saved_cmd_fsb.Text"), scratch.path() / "mine.par");
     program.click("saved_cmd_fsb.OK");
     EXPECT_EQ(program.text("command_selection_dialog.ItemsList"), "swirl\n");
     program.click("command_selection_dialog.Cancel");

@@ -33,6 +33,13 @@ std::string first_directory(const file_box& box, const std::string& fractdir) {
     return box.use == file_use::read && only_shipped ? shipped : fractdir;
 }
 
+// A file that the name already leads to is offered by its full path, since the box looks in a directory of
+// its own.
+std::string first_name(const program_settings& program, std::string program_settings::*name) {
+    const std::string path = resolve_file_path(program.*name, program.fractdir);
+    return file_exists(path) ? std::filesystem::absolute(path).lexically_normal().string() : program.*name;
+}
+
 } // namespace
 
 void choose_file(workspace& work, const file_box& box, std::function<void(const std::string&)> chosen) {
@@ -49,7 +56,7 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
     selection_box& dialog = entry->second;
     Widget name_field = XtNameToWidget(dialog.widget(), "Text");
     if (is_new && box.first_name)
-        set_typed_text(name_field, work.state.settings.program.*box.first_name);
+        set_typed_text(name_field, first_name(work.state.settings.program, box.first_name));
     // Files may have come and gone since it was last open.
     if (!is_new) {
         const std::string selection = typed_text(name_field);
