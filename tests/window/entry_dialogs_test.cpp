@@ -68,6 +68,9 @@ TEST_F(entry_dialogs, the_file_boxes_start_with_the_names_that_the_options_gave)
     program.key("d");
     program.key("s");
     EXPECT_EQ(program.text("save_image_fsb.Text"), "pic");
+    program.server().type("other");
+    program.settle();
+    EXPECT_EQ(program.text("save_image_fsb.Text"), "other");
 }
 
 TEST_F(entry_dialogs, a_verbose_save_asks_at_each_step_and_can_point_to_a_map) {

@@ -5,6 +5,7 @@
 #include "toolkit/selection_box.h"
 
 #include <Xm/FileSB.h>
+#include <Xm/Text.h>
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -73,8 +74,10 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
         chosen(name);
     };
     dialog.show();
-    // The name is what the user wants to type.
+    // The name is what the user wants to type; a name already there is replaced by typing, or kept.
     XmProcessTraversal(name_field, XmTRAVERSE_CURRENT);
+    XmTextSetSelection(name_field, 0, XmTextGetLastPosition(name_field),
+                       XtLastTimestampProcessed(XtDisplay(name_field)));
 }
 
 bool confirm_overwrite(workspace& work, const std::string& path, bool offer_help) {
