@@ -116,8 +116,8 @@ struct program_settings {
 
     std::string fractdir; // where data files are looked for
     std::string helpdir;
-    std::string savename = "fract001";
-    std::string command_file = "quilvern.par";
+    std::string savename = "fract001";         // what the box for saving an image offers first
+    std::string command_file = "quilvern.par"; // what the boxes of parameter files offer first
     std::string param_file_name = "varquin.par";
 };
 

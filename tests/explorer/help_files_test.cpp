@@ -100,5 +100,48 @@ TEST_F(help, every_shipped_title_leads_to_its_own_page) {
     EXPECT_THAT(user.messages, testing::IsEmpty());
 }
 
+// The options of each "varquin ..." line of the pages, with its continued lines, up to the gap before an
+// explanation on the same line.
+std::vector<std::string> example_options(const std::string& page) {
+    std::vector<std::string> examples;
+    const std::vector<std::string_view> lines = split(page, '\n');
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].starts_with("  varquin "))
+            continue;
+        std::string command(lines[i].substr(10));
+        while (command.ends_with('\\') && i + 1 < lines.size())
+            command.replace(command.size() - 1, 1, lines[++i]);
+        command = command.substr(0, command.find("  "));
+        // The shell's quotes around a word.
+        std::string options;
+        for (std::string_view word : split(command, ' ')) {
+            if (word.size() >= 2 && (word.front() == '"' || word.front() == '\'') &&
+                word.back() == word.front())
+                word = word.substr(1, word.size() - 2);
+            options += (options.empty() ? "" : " ") + std::string(word);
+        }
+        examples.push_back(options);
+    }
+    return examples;
+}
+
+TEST_F(help, every_example_in_the_shipped_pages_is_accepted) {
+    const std::string directory = shipped_data_directory() + "/help";
+    int count = 0;
+    for (int topic = 1; topic <= 164; ++topic) {
+        for (const std::string& example :
+             example_options(text_of(fmt::format("{}/help.{}", directory, topic)))) {
+            // Files to join, and the words that are not options, are explained, not examples to draw.
+            if (example.find('=') == std::string::npos || example.starts_with("makemig="))
+                continue;
+            test_program program;
+            EXPECT_TRUE(program.set(example)) << "help." << topic << ": " << example;
+            EXPECT_THAT(program.user.messages, testing::IsEmpty()) << "help." << topic << ": " << example;
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 150);
+}
+
 } // namespace
 } // namespace varquin

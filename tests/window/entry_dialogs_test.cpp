@@ -57,6 +57,22 @@ TEST_F(entry_dialogs, a_saved_entry_comes_back_in_another_run) {
     EXPECT_TRUE(eventually([&] { return program.capture() == expected; }));
 }
 
+TEST_F(entry_dialogs, the_file_boxes_start_with_the_names_that_the_options_gave) {
+    write_text("mine.par", "swirl { type=julia }\n");
+    running_program program("savename=pic @mine.par/swirl");
+    program.choose("load_saved_par_btn");
+    EXPECT_EQ(program.text("saved_cmd_fsb.Text"), scratch.path() / "mine.par");
+    program.click("saved_cmd_fsb.OK");
+    EXPECT_EQ(program.text("command_selection_dialog.ItemsList"), "swirl\n");
+    program.click("command_selection_dialog.Cancel");
+    program.key("d");
+    program.key("s");
+    EXPECT_EQ(program.text("save_image_fsb.Text"), "pic");
+    program.server().type("other");
+    program.settle();
+    EXPECT_EQ(program.text("save_image_fsb.Text"), "other");
+}
+
 TEST_F(entry_dialogs, a_verbose_save_asks_at_each_step_and_can_point_to_a_map) {
     write_text("sea.map", "0 0 90\n");
     running_program program("verbose=yes");

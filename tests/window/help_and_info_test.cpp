@@ -1,3 +1,5 @@
+#include "base/file_names.h"
+#include "base/text.h"
 #include "window/running_program.h"
 
 #include <fmt/core.h>
@@ -111,6 +113,32 @@ TEST_F(help_and_info, only_done_sets_the_refresh_rate_and_a_flip_shows_at_any_ra
     std::ranges::reverse(turned.pixels);
     program.choose("flip_btn_2");
     EXPECT_EQ(program.capture(), turned);
+}
+
+using shipped_help = window_test;
+
+TEST_F(shipped_help, every_title_of_both_indexes_opens_its_page) {
+    const std::string directory = shipped_data_directory() + "/help";
+    const std::string index_text = text_of(directory + "/help.0");
+    const std::vector<std::string_view> titles = split(index_text, '\n');
+    constexpr int first_formula = 28;
+    constexpr int last_formula = 116;
+    constexpr int formula_index = 13;
+    running_program program;
+    program.choose("helps_index_btn");
+    program.type("help_topic_index_dialog.Text", std::string(titles.at(formula_index - 1)));
+    program.click("help_topic_index_dialog.OK");
+    for (int topic = 1; topic <= 164; ++topic) {
+        if (topic == formula_index)
+            continue;
+        const bool is_formula = topic >= first_formula && topic <= last_formula;
+        const std::string index = is_formula ? "form_topic_index_dialog" : "help_topic_index_dialog";
+        program.type(index + ".Text", std::string(titles.at(topic - 1)));
+        program.click(index + ".OK");
+        EXPECT_EQ(program.text("text_window"), text_of(fmt::format("{}/help.{}", directory, topic))) << topic;
+        EXPECT_FALSE(program.is_shown("caution_dialog")) << topic;
+        program.click("read_help_dialog_done_button");
+    }
 }
 
 } // namespace

@@ -15,6 +15,11 @@ void choose_file(running_program& program, const char* key, const std::string& b
     program.click(box + ".OK");
 }
 
+void save_image_with_keys(running_program& program, const std::string& name) {
+    choose_file(program, "s", "save_image_fsb", name);
+    program.click("inform_dialog.OK");
+}
+
 picture saved_picture(const std::string& name, const char* options, extent size) {
     test_program program(options, size);
     program.draw();
@@ -71,6 +76,59 @@ TEST_F(image_files, an_image_that_the_window_cannot_grow_to_is_kept_until_the_us
 
     program.server().resize(program.facts("canvas").shell, {700, 400});
     EXPECT_TRUE(eventually([&] { return program.ask(canvas_width) == 700; }));
+}
+
+TEST_F(image_files, an_image_loaded_in_a_new_process_continues_and_pans_as_one_calculated_there) {
+    const char* view = "passes=1 maxiter=3000 periodicity=0";
+    {
+        test_program interrupted(view);
+        interrupted.draw_until_key(5);
+        ASSERT_EQ(interrupted.status(), image_status::resumable);
+        save_image(interrupted.state, "part.gif");
+    }
+    running_program program("verbose=no part.gif");
+    ASSERT_TRUE(eventually([&] { return program.status() == image_status::resumable; }));
+    EXPECT_EQ(program.facts("draw_fractal_menu_btn1").text, "Continue Calculation");
+    program.key("d");
+    EXPECT_EQ(program.capture(), in_colors(draw(view)));
+    EXPECT_EQ(program.status(), image_status::complete);
+    save_image_with_keys(program, "whole");
+
+    const auto panned = [](running_program& shown) {
+        shown.choose("zoom_pan_btn");
+        shown.drag("canvas", {100, 100}, {161, 77});
+        shown.key("d");
+        return shown.capture();
+    };
+    running_program loaded("verbose=no whole.gif");
+    ASSERT_TRUE(eventually([&] { return loaded.status() == image_status::complete; }));
+    running_program calculated(view);
+    calculated.key("d");
+    EXPECT_EQ(panned(loaded), panned(calculated));
+}
+
+TEST_F(image_files, a_smaller_image_asks_for_its_size_and_can_be_zoomed_at_once) {
+    const picture small = saved_picture("small.gif", "type=julia", {320, 240});
+    running_program program;
+    choose_file(program, "r", "load_image_fsb", "small.gif");
+    EXPECT_EQ(program.text("modal_dialog"), "The image size does not match the screen size.\n\n"
+                                            "Window size =  640 x  480\nImage size  =  320 x  240\n\n"
+                                            "Resize the window for this image?");
+    program.click("modal_dialog.OK");
+    EXPECT_TRUE(eventually([&] { return program.facts("canvas").place.size() == small.size; }));
+    program.settle();
+    EXPECT_EQ(program.capture(), in_colors(small));
+    EXPECT_TRUE(program.facts("zoom_pan_btn").sensitive);
+    program.drag("canvas", {100, 80}, {140, 110});
+    EXPECT_TRUE(program.facts("zoom_cancel_btn").sensitive);
+    program.choose("zoom_in_btn");
+    EXPECT_EQ(program.status(), image_status::complete);
+    EXPECT_NE(program.capture(), in_colors(small));
+
+    program.choose("reset_menu_btn_2");
+    program.key("s");
+    EXPECT_EQ(program.text("inform_dialog"), "No image to save!");
+    EXPECT_FALSE(program.is_shown("save_image_fsb"));
 }
 
 } // namespace

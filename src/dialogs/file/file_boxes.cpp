@@ -5,6 +5,7 @@
 #include "toolkit/selection_box.h"
 
 #include <Xm/FileSB.h>
+#include <Xm/Text.h>
 #include <fmt/core.h>
 
 #include <filesystem>
@@ -33,6 +34,13 @@ std::string first_directory(const file_box& box, const std::string& fractdir) {
     return box.use == file_use::read && only_shipped ? shipped : fractdir;
 }
 
+// A file that the name already leads to is offered by its full path, since the box looks in a directory of
+// its own.
+std::string first_name(const program_settings& program, std::string program_settings::*name) {
+    const std::string path = resolve_file_path(program.*name, program.fractdir);
+    return file_exists(path) ? std::filesystem::absolute(path).lexically_normal().string() : program.*name;
+}
+
 } // namespace
 
 void choose_file(workspace& work, const file_box& box, std::function<void(const std::string&)> chosen) {
@@ -48,6 +56,8 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
                   {XmNresizePolicy, XmRESIZE_NONE}});
     selection_box& dialog = entry->second;
     Widget name_field = XtNameToWidget(dialog.widget(), "Text");
+    if (is_new && box.first_name)
+        set_typed_text(name_field, first_name(work.state.settings.program, box.first_name));
     // Files may have come and gone since it was last open.
     if (!is_new) {
         const std::string selection = typed_text(name_field);
@@ -64,8 +74,10 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
         chosen(name);
     };
     dialog.show();
-    // The name is what the user wants to type.
+    // The name is what the user wants to type; a name already there is replaced by typing, or kept.
     XmProcessTraversal(name_field, XmTRAVERSE_CURRENT);
+    XmTextSetSelection(name_field, 0, XmTextGetLastPosition(name_field),
+                       XtLastTimestampProcessed(XtDisplay(name_field)));
 }
 
 bool confirm_overwrite(workspace& work, const std::string& path, bool offer_help) {

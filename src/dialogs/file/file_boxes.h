@@ -16,14 +16,15 @@ struct file_box {
     const char* pattern;
     file_use use;
     int help_topic;
+    std::string program_settings::*first_name = nullptr; // what the name field offers when the box is new
 };
 
 // clang-format off
-constexpr file_box saved_cmd_fsb     {"saved_cmd_fsb",      "Load Saved Command Set",  "*.par", file_use::read,  17};
-constexpr file_box save_par_fsb      {"save_par_fsb",       "Save Parameters",         "*.par", file_use::write, 17};
+constexpr file_box saved_cmd_fsb     {"saved_cmd_fsb",      "Load Saved Command Set",  "*.par", file_use::read,  17, &program_settings::command_file};
+constexpr file_box save_par_fsb      {"save_par_fsb",       "Save Parameters",         "*.par", file_use::write, 17, &program_settings::command_file};
 
 constexpr file_box load_image_fsb    {"load_image_fsb",     "Load Saved Image",        "*.gif", file_use::read,  18};
-constexpr file_box save_image_fsb    {"save_image_fsb",     "Save Image",              "*.gif", file_use::write, 18};
+constexpr file_box save_image_fsb    {"save_image_fsb",     "Save Image",              "*.gif", file_use::write, 18, &program_settings::savename};
 constexpr file_box load_transform_fsb{"load_transform_fsb", "Load File for Transform", "*.gif", file_use::read,   1};
 
 constexpr file_box load_map_fsb      {"load_map_fsb",       "Load Color Map File",     "*.map", file_use::read,   9};
