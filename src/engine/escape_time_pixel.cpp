@@ -17,6 +17,20 @@ bool watches_every_step(inside_coloring inside) {
     return inside == bof60 || inside == bof61 || inside == epsilon_cross || inside == star_trail;
 }
 
+// What is the same for every pixel: all but where the previous pixel says that checking starts.
+cycle_check first_cycle_check(const image_constants& image, inside_coloring inside) {
+    cycle_check cycles;
+    cycles.closeness = image.closeness;
+    if (image.use_initorbit == orbit_start::given_point)
+        cycles.saved_z = image.initial_orbit_point;
+    if (image.periodicity_check != 0 && inside == inside_coloring::period) {
+        // Only an orbit that has had time to settle shows its true period.
+        cycles.period_check_after = narrow(std::int64_t{image.maxiter} * 4 / 5);
+        cycles.save_mask = 16;
+    }
+    return cycles;
+}
+
 } // namespace
 
 escape_time_pixel::escape_time_pixel(const calculation& calc, image_plan& plan)
@@ -29,6 +43,10 @@ escape_time_pixel::escape_time_pixel(const calculation& calc, image_plan& plan)
       colors_by_count_(image_.distance_estimator == 0 && coloring_.decomp <= 0 && coloring_.biomorph == -1 &&
                        !uses_escape_point(coloring_.outside) && !plain_color(coloring_.outside) &&
                        table_.leaves_counts()),
+      first_cycle_check_(first_cycle_check(image_, coloring_.inside)),
+      checks_after_neighbour_(image_.periodicity_check != 0 && coloring_.inside != inside_coloring::zmag &&
+                              coloring_.inside != inside_coloring::star_trail &&
+                              coloring_.inside != inside_coloring::period),
       saved_bailout_limit_(image_.bailout_limit), canvas_(calc.canvas), orbits_(calc.orbits),
       keys_(calc.keys) {
     if (image_.distance_estimator == 0)
@@ -87,22 +105,9 @@ std::optional<int> escape_time_pixel::color_of(point pixel) {
 }
 
 cycle_check escape_time_pixel::start_cycle_check() const {
-    cycle_check cycles;
-    cycles.closeness = image_.closeness;
-    if (image_.use_initorbit == orbit_start::given_point)
-        cycles.saved_z = image_.initial_orbit_point;
-
-    const inside_coloring inside = coloring_.inside;
-    if (image_.periodicity_check == 0 || inside == inside_coloring::zmag ||
-        inside == inside_coloring::star_trail)
-        return cycles;
-    if (inside == inside_coloring::period) {
-        // Only an orbit that has had time to settle shows its true period.
-        cycles.period_check_after = narrow(std::int64_t{image_.maxiter} * 4 / 5);
-        cycles.save_mask = 16;
-    } else {
+    cycle_check cycles = first_cycle_check_;
+    if (checks_after_neighbour_)
         cycles.period_check_after = reset_periodicity ? 250 : period_check_after_;
-    }
     return cycles;
 }
 

@@ -54,6 +54,8 @@ private:
     bool color_by_phase_;
     bool needs_watching_;
     bool colors_by_count_; // an escaped orbit's colour is its count, unchanged
+    cycle_check first_cycle_check_;
+    bool checks_after_neighbour_; // cycles are looked for from where the previous pixel's orbit ended
 
     // For the star trail. Kept apart from the notes, which every pixel of every colouring has to clear.
     std::array<double, 16> slopes_{};
