@@ -17,8 +17,8 @@ namespace varquin {
 constexpr int registers = 4;
 constexpr int max_lanes = registers * 8;
 
-// When at least one lane in so many has ended in a stretch, the ends are located in all lanes at once.
-constexpr int lanes_per_located_stretch = 4;
+// The number of orbits ending in one stretch from which on their ends are located in all lanes at once.
+constexpr int lanes_worth_locating = 4;
 
 // The members of as many orbits, side by side.
 struct orbit_lanes {
@@ -176,7 +176,8 @@ void finish_orbits(std::span<float_orbit> orbits, const float_orbit::limits& lim
         all.count[lane] = 0;
         all.next_save[lane] = cycle_check_interval;
     };
-    // The stretch in which an orbit ends is gone through again step by step, unless its escape was located.
+    // An orbit whose escape before the iteration limit was located ends there. For the others the stretch
+    // is gone through again step by step.
     const auto finish = [&](int lane, bool located) {
         float_orbit& orbit = *owners[lane];
         const int count = static_cast<int>(all.count[lane]);
@@ -190,13 +191,12 @@ void finish_orbits(std::span<float_orbit> orbits, const float_orbit::limits& lim
         orbit.advance(cycle_check_interval, limit);
     };
 
-    const int lanes = HWY_DYNAMIC_DISPATCH(lane_count)();
-    for (int lane = 0; lane < lanes; ++lane)
+    for (int lane = 0, lanes = HWY_DYNAMIC_DISPATCH(lane_count)(); lane < lanes; ++lane)
         refill(lane);
     while (busy != 0 && !keys.key_pressed_after(cycle_check_interval * std::popcount(busy))) {
         auto ended = HWY_DYNAMIC_DISPATCH(advance_lanes)(all, limit) & busy;
-        // Going through all lanes again pays when enough of them have ended; a few are quicker alone.
-        const bool located = std::popcount(ended) * lanes_per_located_stretch >= lanes;
+        // Going through all lanes again pays only when several have ended; a few are quicker alone.
+        const bool located = std::popcount(ended) >= lanes_worth_locating;
         if (located)
             HWY_DYNAMIC_DISPATCH(locate_escapes)(all, limit);
         for (; ended != 0; ended &= ended - 1) {
