@@ -97,11 +97,24 @@ coordinate_tables build_coordinate_tables(const view_corners& view, extent size,
     return grid;
 }
 
+namespace {
+
+double cross(complex_double a, complex_double b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+} // namespace
+
+fraction_map::fraction_map(const view_corners& view)
+    : origin_(top_left(view)), across_(across(view)), down_(down(view)), area_(cross(across_, down_)) {}
+
+complex_double fraction_map::operator()(complex_double z) const {
+    const complex_double offset = z - origin_;
+    return complex_double{cross(offset, down_), cross(across_, offset)} / area_;
+}
+
 complex_double fraction_of(const view_corners& view, complex_double z) {
-    const auto cross = [](complex_double a, complex_double b) { return a.x * b.y - a.y * b.x; };
-    const complex_double offset = z - top_left(view);
-    return complex_double{cross(offset, down(view)), cross(across(view), offset)} /
-           cross(across(view), down(view));
+    return fraction_map(view)(z);
 }
 
 complex_double point_at(const view_corners& view, complex_double fraction) {

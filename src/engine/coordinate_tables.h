@@ -34,6 +34,19 @@ coordinate_tables build_coordinate_tables(const view_corners& view, extent size,
 // Where a point lies in a view: (0, 0) is the top-left corner and (1, 1) the bottom-right one.
 complex_double fraction_of(const view_corners& view, complex_double z);
 
+// The same for many points of one view, whose geometry it works out once.
+class fraction_map {
+public:
+    explicit fraction_map(const view_corners& view);
+    complex_double operator()(complex_double z) const;
+
+private:
+    complex_double origin_;
+    complex_double across_;
+    complex_double down_;
+    double area_; // of the parallelogram of the two edges
+};
+
 // The point at such fractions.
 complex_double point_at(const view_corners& view, complex_double fraction);
 

@@ -17,6 +17,20 @@ bool watches_every_step(inside_coloring inside) {
     return inside == bof60 || inside == bof61 || inside == epsilon_cross || inside == star_trail;
 }
 
+// What is the same for every pixel: all but where the previous pixel says that checking starts.
+cycle_check first_cycle_check(const image_constants& image, inside_coloring inside) {
+    cycle_check cycles;
+    cycles.closeness = image.closeness;
+    if (image.use_initorbit == orbit_start::given_point)
+        cycles.saved_z = image.initial_orbit_point;
+    if (image.periodicity_check != 0 && inside == inside_coloring::period) {
+        // Only an orbit that has had time to settle shows its true period.
+        cycles.period_check_after = narrow(std::int64_t{image.maxiter} * 4 / 5);
+        cycles.save_mask = 16;
+    }
+    return cycles;
+}
+
 } // namespace
 
 escape_time_pixel::escape_time_pixel(const calculation& calc, image_plan& plan)
@@ -26,6 +40,13 @@ escape_time_pixel::escape_time_pixel(const calculation& calc, image_plan& plan)
       color_by_phase_(calc.settings.iteration.finattract < 0),
       needs_watching_(image_.distance_estimator != 0 || !attractors_.empty() ||
                       watches_every_step(coloring_.inside)),
+      colors_by_count_(image_.distance_estimator == 0 && coloring_.decomp <= 0 && coloring_.biomorph == -1 &&
+                       !uses_escape_point(coloring_.outside) && !plain_color(coloring_.outside) &&
+                       table_.leaves_counts()),
+      first_cycle_check_(first_cycle_check(image_, coloring_.inside)),
+      checks_after_neighbour_(image_.periodicity_check != 0 && coloring_.inside != inside_coloring::zmag &&
+                              coloring_.inside != inside_coloring::star_trail &&
+                              coloring_.inside != inside_coloring::period),
       saved_bailout_limit_(image_.bailout_limit), canvas_(calc.canvas), orbits_(calc.orbits),
       keys_(calc.keys) {
     if (image_.distance_estimator == 0)
@@ -48,16 +69,19 @@ escape_time_pixel::escape_time_pixel(const calculation& calc, image_plan& plan)
 }
 
 std::optional<int> escape_time_pixel::color_of(point pixel) {
-    orbit_state orbit = start_;
-    orbit.pixel = pixel;
     image_.bailout_limit = saved_bailout_limit_;
-    routine_->start(orbit, image_);
-
     cycle_check cycles = start_cycle_check();
     orbit_notes notes;
-    const bool watched = needs_watching_ || orbits_.switched_on;
-    if (!(watched ? run_watched(orbit, cycles, notes) : run_plain(orbit, cycles, notes)))
+    orbit_state& orbit = orbit_;
+    if (needs_watching_ || orbits_.switched_on) {
+        orbit = start_;
+        orbit.pixel = pixel;
+        routine_->start(orbit, image_);
+        if (!run_watched(orbit, cycles, notes))
+            return std::nullopt;
+    } else if (!run_plain(pixel, orbit, cycles, notes)) {
         return std::nullopt;
+    }
 
     iterations_done = orbit.color_iter;
     if (notes.axis_color != 0)
@@ -69,7 +93,9 @@ std::optional<int> escape_time_pixel::color_of(point pixel) {
         orbit.color_iter = 1;
 
     int color = 0;
-    if (image_.potential_active) {
+    if (colors_by_count_ && !inside && !image_.potential_active) {
+        color = orbit.color_iter;
+    } else if (image_.potential_active) {
         const int height = continuous_potential(norm(orbit.new_z), orbit.color_iter, coloring_, image_);
         color = table_(potential_color(height, pixel, canvas_));
     } else {
@@ -79,38 +105,35 @@ std::optional<int> escape_time_pixel::color_of(point pixel) {
 }
 
 cycle_check escape_time_pixel::start_cycle_check() const {
-    cycle_check cycles;
-    cycles.closeness = image_.closeness;
-    if (image_.use_initorbit == orbit_start::given_point)
-        cycles.saved_z = image_.initial_orbit_point;
-
-    const inside_coloring inside = coloring_.inside;
-    if (image_.periodicity_check == 0 || inside == inside_coloring::zmag ||
-        inside == inside_coloring::star_trail)
-        return cycles;
-    if (inside == inside_coloring::period) {
-        // Only an orbit that has had time to settle shows its true period.
-        cycles.period_check_after = narrow(std::int64_t{image_.maxiter} * 4 / 5);
-        cycles.save_mask = 16;
-    } else {
+    cycle_check cycles = first_cycle_check_;
+    if (checks_after_neighbour_)
         cycles.period_check_after = reset_periodicity ? 250 : period_check_after_;
-    }
     return cycles;
 }
 
-bool escape_time_pixel::run_plain(orbit_state& orbit, cycle_check& cycles, orbit_notes& notes) {
+bool escape_time_pixel::run_plain(point pixel, orbit_state& orbit, cycle_check& cycles, orbit_notes& notes) {
     const int last = image_.maxiter - 1;
-    orbit_end end = orbit_end::unfinished;
-    while (end == orbit_end::unfinished && orbit.color_iter < last) {
-        const int from = orbit.color_iter;
+    // Runs a stretch of iterations from the count `from`, and counts the work. Nothing after a key.
+    const auto run_from = [&](int from, auto run) -> std::optional<orbit_end> {
         const int steps =
             narrow(std::min<std::int64_t>(std::int64_t{last} - from, keyboard::work_between_polls));
-        end = routine_->run(orbit, image_, cycles, from + steps);
+        const orbit_end end = run(from + steps);
         // A step may have put a colour in place of the count.
-        if (keys_.key_pressed_after(
-                narrow(std::clamp<std::int64_t>(std::int64_t{orbit.color_iter} - from, 1, steps))))
-            return false;
-    }
+        const std::int64_t work = std::min<std::int64_t>(std::int64_t{orbit.color_iter} - from, steps);
+        if (keys_.key_pressed_after(narrow(std::max<std::int64_t>(work, 1))))
+            return std::nullopt;
+        return end;
+    };
+    // All but the longest orbits end within the first stretch, which counts from the count of the first
+    // state, before the start has perhaps lowered it.
+    std::optional<orbit_end> end = run_from(start_.color_iter, [&](int stop) {
+        return routine_->start_and_run(start_, pixel, orbit, image_, cycles, stop);
+    });
+    while (end == orbit_end::unfinished && orbit.color_iter < last)
+        end =
+            run_from(orbit.color_iter, [&](int stop) { return routine_->run(orbit, image_, cycles, stop); });
+    if (!end)
+        return false;
     if (end == orbit_end::cycle)
         notes.cycle_length = orbit.color_iter - cycles.saved_iter;
     if (end != orbit_end::escaped)

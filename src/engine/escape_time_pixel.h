@@ -34,7 +34,7 @@ private:
     cycle_check start_cycle_check() const;
 
     // These return false when a key interrupted the orbit.
-    bool run_plain(orbit_state& orbit, cycle_check& cycles, orbit_notes& notes);
+    bool run_plain(point pixel, orbit_state& orbit, cycle_check& cycles, orbit_notes& notes);
     bool run_watched(orbit_state& orbit, cycle_check& cycles, orbit_notes& notes);
 
     bool step_with_derivative(orbit_state& orbit, orbit_notes& notes);
@@ -49,9 +49,13 @@ private:
     log_colour_table table_;
     std::unique_ptr<orbit_routine> routine_;
     orbit_state start_;
+    orbit_state orbit_; // of the pixel at hand; the routine gives it all its values
     attractor_list attractors_;
     bool color_by_phase_;
     bool needs_watching_;
+    bool colors_by_count_; // an escaped orbit's colour is its count, unchanged
+    cycle_check first_cycle_check_;
+    bool checks_after_neighbour_; // cycles are looked for from where the previous pixel's orbit ended
 
     // For the star trail. Kept apart from the notes, which every pixel of every colouring has to clear.
     std::array<double, 16> slopes_{};

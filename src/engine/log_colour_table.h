@@ -15,6 +15,7 @@ public:
     log_colour_table(const coloring_settings& coloring, int maxiter, int num_colors);
 
     int operator()(int count) const { return bands_.empty() ? count : look_up(count); }
+    bool leaves_counts() const { return bands_.empty(); }
 
 private:
     struct band {

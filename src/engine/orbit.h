@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cmath>
+#include <concepts>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -34,7 +35,9 @@ struct orbit_state {
 
 // For copying a state member by member. Plain assignment moves it through memory in wide pieces, each of
 // which has to wait for the narrow writes just before it, and that takes longer than a short orbit.
-inline auto members_of(orbit_state& orbit) {
+template <class State>
+requires std::same_as<std::remove_const_t<State>, orbit_state>
+auto members_of(State& orbit) {
     auto& [pixel, iter, old_z, new_z, c, magnitude, temp, scale, z_fixed, c_fixed, scale_fixed, overflow] =
         orbit;
     return std::tie(pixel, iter, old_z.x, old_z.y, new_z.x, new_z.y, c.x, c.y, magnitude, temp.x, temp.y,
@@ -109,6 +112,11 @@ public:
     // Iterates until the orbit ends or `color_iter` reaches `last`.
     virtual orbit_end run(orbit_state& orbit, const image_constants& image, cycle_check& cycles,
                           int last) = 0;
+
+    // `start` and `run` in one call, for the orbit of `pixel` from the state `first`. Most orbits of most
+    // types are so short that the calls around them count.
+    virtual orbit_end start_and_run(const orbit_state& first, point pixel, orbit_state& orbit,
+                                    const image_constants& image, cycle_check& cycles, int last) = 0;
 };
 
 // Compiles the loop around two callables of the form (orbit_state&, const image_constants&).
@@ -126,6 +134,28 @@ std::unique_ptr<orbit_routine> make_orbit_routine(Start start, Step step) {
             // A local copy can live in registers.
             orbit_state orbit;
             members_of(orbit) = members_of(state);
+            const orbit_end end = run_local(orbit, image, cycles, last);
+            members_of(state) = members_of(orbit);
+            return end;
+        }
+
+        [[gnu::flatten]] orbit_end start_and_run(const orbit_state& first, point pixel, orbit_state& state,
+                                                 const image_constants& image, cycle_check& cycles,
+                                                 int last) override {
+            orbit_state started;
+            members_of(started) = members_of(first);
+            started.pixel = pixel;
+            start_(started, image);
+            // A start may keep its state from living in registers, so the loop has a copy of its own.
+            orbit_state orbit;
+            members_of(orbit) = members_of(started);
+            const orbit_end end = run_local(orbit, image, cycles, last);
+            members_of(state) = members_of(orbit);
+            return end;
+        }
+
+    private:
+        orbit_end run_local(orbit_state& orbit, const image_constants& image, cycle_check& cycles, int last) {
             const auto run_to = [&](int stop, auto closes_cycle) {
                 while (orbit.color_iter < stop) {
                     ++orbit.color_iter;
@@ -137,14 +167,12 @@ std::unique_ptr<orbit_routine> make_orbit_routine(Start start, Step step) {
                 return orbit_end::unfinished;
             };
             // Until cycles are looked for, the loop is nothing but the step.
-            orbit_end end = run_to(std::min(last, cycles.period_check_after), [] { return false; });
-            if (end == orbit_end::unfinished)
-                end = run_to(last, [&] { return cycles.closes_cycle(orbit.new_z, orbit.color_iter); });
-            members_of(state) = members_of(orbit);
-            return end;
+            const orbit_end end = run_to(std::min(last, cycles.period_check_after), [] { return false; });
+            if (end != orbit_end::unfinished)
+                return end;
+            return run_to(last, [&] { return cycles.closes_cycle(orbit.new_z, orbit.color_iter); });
         }
 
-    private:
         Start start_;
         Step step_;
     };

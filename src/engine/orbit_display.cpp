@@ -12,11 +12,11 @@ constexpr std::size_t max_shown_points = 500;
 } // namespace
 
 orbit_display::orbit_display(const image_constants& image, pixel_canvas& canvas, host& user, int orbitdelay)
-    : orbit_point_color(image.num_colors < 16 ? 1 : 15), image_(image), canvas_(canvas), user_(user),
-      orbitdelay_(orbitdelay) {}
+    : orbit_point_color(image.num_colors < 16 ? 1 : 15), image_(image), fraction_of_(image.corners),
+      canvas_(canvas), user_(user), orbitdelay_(orbitdelay) {}
 
 point orbit_display::pixel_of(complex_double z) const {
-    const complex_double fraction = fraction_of(image_.corners, z);
+    const complex_double fraction = fraction_of_(z);
     if (std::isnan(fraction.x) || std::isnan(fraction.y))
         return {INT_MIN, INT_MIN};
     return {saturate(fraction.x * (image_.image_width - 1)),

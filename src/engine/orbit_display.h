@@ -34,6 +34,7 @@ private:
     void pause();
 
     const image_constants& image_;
+    fraction_map fraction_of_; // the view stays as it is while an image is drawn
     pixel_canvas& canvas_;
     host& user_;
     int orbitdelay_;

@@ -56,8 +56,9 @@ struct quadratic_orbit {
         return end == orbit_end::unfinished && count < limit.last_count;
     }
 
-    // Makes at most so many iterations.
-    void advance(int steps, const limits& limit) {
+    // Makes at most so many iterations. Inline, since many calls make only one or a few, for which the
+    // call and the copy would cost more than the steps.
+    [[gnu::always_inline]] void advance(int steps, const limits& limit) {
         const int last = narrow(std::min<std::int64_t>(std::int64_t{count} + steps, limit.last_count));
         quadratic_orbit orbit = *this; // a local copy can live in registers
         number xx = Arithmetic::product(x, x);

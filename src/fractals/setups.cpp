@@ -27,22 +27,8 @@ image_plan julia_plan(calculation& calc, std::unique_ptr<orbit_routine> routine,
     return plan;
 }
 
-void plain_per_pixel_float(orbit_state& orbit, const image_constants& image) {
-    orbit.old_z = image.pixel_point(orbit.pixel);
-}
-
-void julia_per_pixel_float(orbit_state& orbit, const image_constants& image) {
-    orbit.old_z = orbit.orbit_temp = image.pixel_point(orbit.pixel);
-}
-
 void julia_per_pixel_int(orbit_state& orbit, const image_constants& image) {
     orbit.old_z_fixed = pixel_point_fixed(orbit.pixel, image);
-}
-
-void mandel_style_per_pixel_float(orbit_state& orbit, const image_constants& image) {
-    orbit.orbit_constant = image.pixel_point(orbit.pixel);
-    const bool given = image.use_initorbit == orbit_start::given_point;
-    orbit.old_z = (given ? image.initial_orbit_point : orbit.orbit_constant) + image.complex_param1;
 }
 
 void mandel_style_per_pixel_int(orbit_state& orbit, const image_constants& image) {
@@ -54,28 +40,12 @@ void mandel_style_per_pixel_int(orbit_state& orbit, const image_constants& image
                   to_fixed(image.complex_param1, shift), orbit.math_overflow);
 }
 
-void mandel_per_pixel_float(orbit_state& orbit, const image_constants& image) {
-    mandel_style_per_pixel_float(orbit, image);
-    orbit.orbit_temp = orbit.orbit_constant;
-    if (image.starts_at_parameter) {
-        orbit.old_z = image.complex_param1;
-        orbit.color_iter = -1;
-    }
-}
-
 void mandel_per_pixel_int(orbit_state& orbit, const image_constants& image) {
     mandel_style_per_pixel_int(orbit, image);
     if (image.starts_at_parameter) {
         orbit.old_z_fixed = to_fixed(image.complex_param1, image.fixed_shift);
         orbit.color_iter = -1;
     }
-}
-
-void start_at_critical_point(complex_double critical_point, orbit_state& orbit,
-                             const image_constants& image) {
-    mandel_per_pixel_float(orbit, image);
-    if (image.use_initorbit == orbit_start::standard && !image.starts_at_parameter)
-        orbit.old_z = critical_point + image.complex_param1;
 }
 
 } // namespace varquin

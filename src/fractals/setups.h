@@ -33,22 +33,45 @@ std::unique_ptr<orbit_routine> make_orbit_routine(Step step) {
                               std::move(step));
 }
 
+// The floating-point set-ups are inline, so that the loop around a type's step holds the whole orbit in
+// registers.
+
 // Starts at the pixel.
-void plain_per_pixel_float(orbit_state& orbit, const image_constants& image);
+inline void plain_per_pixel_float(orbit_state& orbit, const image_constants& image) {
+    orbit.old_z = image.pixel_point(orbit.pixel);
+}
 
 // The same, and keeps it in `orbit_temp` too.
-void julia_per_pixel_float(orbit_state& orbit, const image_constants& image);
+inline void julia_per_pixel_float(orbit_state& orbit, const image_constants& image) {
+    orbit.old_z = orbit.orbit_temp = image.pixel_point(orbit.pixel);
+}
 void julia_per_pixel_int(orbit_state& orbit, const image_constants& image);
 
 // Starts at the pixel or at the user's initial point, perturbed by parameters 1 and 2.
-void mandel_style_per_pixel_float(orbit_state& orbit, const image_constants& image);
+inline void mandel_style_per_pixel_float(orbit_state& orbit, const image_constants& image) {
+    orbit.orbit_constant = image.pixel_point(orbit.pixel);
+    const bool given = image.use_initorbit == orbit_start::given_point;
+    orbit.old_z = (given ? image.initial_orbit_point : orbit.orbit_constant) + image.complex_param1;
+}
 void mandel_style_per_pixel_int(orbit_state& orbit, const image_constants& image);
 
 // The same, but it keeps the pixel in `orbit_temp` and serves the bof60 and bof61 colourings.
-void mandel_per_pixel_float(orbit_state& orbit, const image_constants& image);
+inline void mandel_per_pixel_float(orbit_state& orbit, const image_constants& image) {
+    mandel_style_per_pixel_float(orbit, image);
+    orbit.orbit_temp = orbit.orbit_constant;
+    if (image.starts_at_parameter) {
+        orbit.old_z = image.complex_param1;
+        orbit.color_iter = -1;
+    }
+}
 void mandel_per_pixel_int(orbit_state& orbit, const image_constants& image);
 
 // `mandel_per_pixel_float` for a type that starts at a critical point instead of the pixel.
-void start_at_critical_point(complex_double critical_point, orbit_state& orbit, const image_constants& image);
+inline void start_at_critical_point(complex_double critical_point, orbit_state& orbit,
+                                    const image_constants& image) {
+    mandel_per_pixel_float(orbit, image);
+    if (image.use_initorbit == orbit_start::standard && !image.starts_at_parameter)
+        orbit.old_z = critical_point + image.complex_param1;
+}
 
 } // namespace varquin
