@@ -97,6 +97,19 @@ public:
         return found;
     }
 
+    // Whether a click there reaches the window itself, and not the window manager's frame of another.
+    bool reaches(point at, Window window) {
+        Window inside = DefaultRootWindow(display_);
+        for (Window below = inside; below != None; inside = below) {
+            int x = 0;
+            int y = 0;
+            if (!XTranslateCoordinates(display_, DefaultRootWindow(display_), inside, at.x, at.y, &x, &y,
+                                       &below))
+                return false;
+        }
+        return (inside & ~display_->resource_mask) == (window & ~display_->resource_mask);
+    }
+
     // Whether another client holds the keyboard or the pointer.
     std::string grabs() {
         const Window root = DefaultRootWindow(display_);
@@ -155,8 +168,10 @@ const std::vector<std::string> canvas_keys = {
     "space", "j", "o", "exclam", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Shift+F3", "Control+F5",
     "Alt+F2", "Shift+Control+F6", "Shift+Alt+F1", "x", "y", "v", "i", "t", "z", "r", "s", "b", "Shift+2", "3",
     "Shift+r", "Tab", "Shift+z", "a", "e", "m", "l", "w", "Escape", "Alt+F4", "q", "k", "u", "BackSpace",
-    // The window manager's own keys: its window menu, moving, resizing, lowering and iconifying.
-    "Alt+space", "Shift+Escape", "Alt+F7", "Alt+F8", "Alt+F3", "Alt+F9", "Alt+Tab"};
+    // The window manager's keys for lowering, iconifying and the next window. Its menus and its moving and
+    // resizing of windows are left out: they freeze the pointer until a button or key ends them, and while a
+    // device is frozen the server holds back fake input, so the driver could not end them.
+    "Alt+F3", "Alt+F9", "Alt+Tab"};
 
 const std::vector<std::string> typing_keys = {
     "0",       "1",      "2",       "5",         "9",         "period",        "minus",     "plus",
@@ -282,8 +297,6 @@ private:
         }
         view_.reset();
         program_->take_errors();
-        if (!program_->exit_status())
-            kill(program_->pid(), SIGKILL);
         program_.reset();
     }
 
@@ -320,7 +333,7 @@ private:
     }
 
     void act() {
-        std::discrete_distribution<int> kinds({26, 14, 28, 10, 10, 4, 7.7, 0.3, 3});
+        std::discrete_distribution<int> kinds({26, 14, 28, 10, 10, 4, 7.7, 0.3});
         switch (kinds(rng_)) {
         case 0: return key_on(main_window(), pick(canvas_keys));
         case 1: return type_in_dialog();
@@ -329,30 +342,8 @@ private:
         case 4: return choose(pick(menu_entries));
         case 5: return resize();
         case 6: return close_dialog();
-        case 7: return close_main_window();
-        default: return drag_frame();
+        default: return close_main_window();
         }
-    }
-
-    // Moves a window by its title bar, or resizes it by its lower right corner, through the window manager.
-    void drag_frame() {
-        std::vector<shown_window> framed = dialogs();
-        framed.push_back(main_window());
-        const shown_window window = pick(framed);
-        const bool by_corner = std::uniform_int_distribution(0, 2)(rng_) == 0;
-        const point from = by_corner ? point{window.place.x + window.place.width + 3,
-                                             window.place.y + window.place.height + 3}
-                                     : point{window.place.x + window.place.width / 2, window.place.y - 10};
-        const point to{from.x + std::uniform_int_distribution(-300, 300)(rng_),
-                       from.y + std::uniform_int_distribution(-300, 300)(rng_)};
-        log(fmt::format("drag the frame of {} from {},{} to {},{}", describe(window), from.x, from.y, to.x,
-                        to.y));
-        program_->server().move_pointer(from);
-        program_->server().set_button(1, true);
-        for (int step = 1; step <= 4; ++step)
-            program_->server().move_pointer(
-                {from.x + (to.x - from.x) * step / 4, from.y + (to.y - from.y) * step / 4});
-        program_->server().set_button(1, false);
     }
 
     shown_window main_window() const {
@@ -396,6 +387,16 @@ private:
                 place.y + std::uniform_int_distribution(0, std::max(place.height - 1, 0))(rng_)};
     }
 
+    // A point of the window that is not covered by the window manager's frame of another window.
+    std::optional<point> open_point_of(const shown_window& window) {
+        for (int tries = 0; tries < 8; ++tries) {
+            if (const point at = somewhere_in(window.place); view_->reaches(at, window.id))
+                return at;
+        }
+        log("no open point in " + describe(window));
+        return std::nullopt;
+    }
+
     int some_button() {
         std::discrete_distribution<int> buttons({0, 75, 10, 15});
         return buttons(rng_);
@@ -405,7 +406,10 @@ private:
         if (windows_.empty())
             return;
         const shown_window window = pick(windows_);
-        const point at = somewhere_in(window.place);
+        const std::optional<point> open = open_point_of(window);
+        if (!open)
+            return;
+        const point at = *open;
         const int button = some_button();
         log(fmt::format("click {} at {},{} button {}", describe(window), at.x, at.y, button));
         program_->server().move_pointer(at);
@@ -417,7 +421,10 @@ private:
         if (windows_.empty())
             return;
         const shown_window window = pick(windows_);
-        const point from = somewhere_in(window.place);
+        const std::optional<point> open = open_point_of(window);
+        if (!open)
+            return;
+        const point from = *open;
         const point to = somewhere_in(window.place);
         const int button = std::uniform_int_distribution(0, 4)(rng_) == 0 ? some_button() : 1;
         log(fmt::format("drag {} from {},{} to {},{} button {}", describe(window), from.x, from.y, to.x, to.y,
@@ -528,6 +535,8 @@ private:
             return;
         }
         log(fmt::format("ended by design with status {}", status));
+        std::printf("run %d ended by design with status %d after %d events in all\n", run_, status, events_);
+        std::fflush(stdout);
     }
 
     void fault(const std::string& what) {
