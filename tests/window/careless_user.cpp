@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <deque>
 #include <random>
+#include <set>
 #include <thread>
 
 // For the mask that tells which client a window belongs to; its macros follow the standard headers.
@@ -167,8 +168,9 @@ const std::vector<std::string> canvas_keys = {
     "d", "d", "c", "c", "C", "plus", "minus", "Right", "Left", "Up", "Down", "Return", "KP_Enter", "KP_Add",
     "space", "j", "o", "exclam", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "Shift+F3", "Control+F5",
     "Alt+F2", "Shift+Control+F6", "Shift+Alt+F1", "x", "y", "v", "i", "t", "z", "r", "s", "b", "Shift+2", "3",
-    "Shift+r", "Tab", "Shift+z", "a", "e", "m", "l", "w", "Escape", "Alt+F4", "q", "k", "u", "BackSpace",
-    // The window manager's keys for lowering, iconifying and the next window. Its menus and its moving and
+    "Shift+r", "Tab", "Shift+z", "a", "e", "m", "l", "w", "Escape", "q", "k", "u", "BackSpace",
+    // The window manager's keys for lowering, iconifying and the next window; its key for closing a window is
+    // one of the ways of closing the main window. Its menus and its moving and
     // resizing of windows are left out: they freeze the pointer until a button or key ends them, and while a
     // device is frozen the server holds back fake input, so the driver could not end them.
     "Alt+F3", "Alt+F9", "Alt+Tab"};
@@ -263,6 +265,10 @@ public:
         std::printf(
             "%d events, %d runs, %d ended by design (%d quit, %d closed, %d resize limit), %d faults\n",
             events_, runs_, quits_ + closes_ + resize_limits_, quits_, closes_, resize_limits_, faults_);
+        std::string seen;
+        for (const std::string& title : titles_seen_)
+            seen += " '" + title + "'";
+        std::printf("at most %d dialogs at once; windows seen:%s\n", most_dialogs_, seen.c_str());
         return faults_;
     }
 
@@ -317,6 +323,9 @@ private:
     // a user would.
     void look_at_screen() {
         windows_ = view_->windows_of(main_shell_);
+        for (const shown_window& window : windows_)
+            titles_seen_.insert(window.framed ? window.title : "(menu)");
+        most_dialogs_ = std::max(most_dialogs_, static_cast<int>(dialogs().size()));
         if (std::ranges::find(windows_, main_shell_, &shown_window::id) == windows_.end()) {
             log("open the main window again");
             program_->server().set_mapped(main_shell_, true);
@@ -342,7 +351,9 @@ private:
         case 4: return choose(pick(menu_entries));
         case 5: return resize();
         case 6: return close_dialog();
-        default: return close_main_window();
+        default:
+            return std::uniform_int_distribution(0, 1)(rng_) == 0 ? close_main_window()
+                                                                  : key_on(main_window(), "Alt+F4");
         }
     }
 
@@ -611,6 +622,8 @@ private:
     int closes_ = 0;
     int resize_limits_ = 0;
     int faults_ = 0;
+    std::set<std::string> titles_seen_;
+    int most_dialogs_ = 0;
     std::atomic<clock_type::time_point> heartbeat_;
     std::atomic<bool> stop_ = false;
     std::thread watchdog_;
