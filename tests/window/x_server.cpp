@@ -55,8 +55,15 @@ child_process::child_process(const std::function<void()>& body) {
 }
 
 child_process::~child_process() {
+    if (exit_status())
+        return;
+    kill(pid_, SIGTERM);
+    // The window manager, caught in a grab of its own, may not end when it is asked to.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!exit_status() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
     if (!exit_status()) {
-        kill(pid_, SIGTERM);
+        kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
 }
