@@ -112,8 +112,8 @@ x_server::x_server(display_options options) {
     // A window can vanish between being found and being used.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XAutoRepeatOff(display_);
-    // While the window manager moves or resizes a window it grabs the server, until the button is released;
-    // the events that end the grab must get through it.
+    // The window manager may grab the server while it moves or resizes a window, until the button is
+    // released; the events that end the grab must get through it.
     XTestGrabControl(display_, True);
 
     if (!options.window_manager)
