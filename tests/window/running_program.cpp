@@ -6,9 +6,11 @@
 
 #include <X11/IntrinsicP.h>
 #include <Xm/XmAll.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +29,14 @@ void send_text(int socket, const std::string& text) {
     const std::size_t size = text.size();
     const std::string message = std::string(reinterpret_cast<const char*>(&size), sizeof size) + text;
     send(socket, message.data(), message.size(), MSG_NOSIGNAL);
+}
+
+// Whether something arrives to be read before the deadline.
+bool readable_by(int socket, std::chrono::steady_clock::time_point deadline) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd waiting{socket, POLLIN, 0};
+    return poll(&waiting, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) > 0;
 }
 
 std::optional<std::string> receive_text(int socket) {
@@ -55,19 +65,24 @@ bool is_on_screen(Widget widget) {
            attributes.map_state == IsViewable;
 }
 
-// Every widget from `root` down, dialogs and menus included, that has the name.
+// The children of a widget, and the dialogs and menus that pop up from it.
+std::vector<Widget> widgets_below(Widget root) {
+    std::vector<Widget> below;
+    if (XtIsComposite(root)) {
+        const CompositePart& composite = reinterpret_cast<CompositeWidget>(root)->composite;
+        below.assign(composite.children, composite.children + composite.num_children);
+    }
+    if (XtIsWidget(root))
+        below.insert(below.end(), root->core.popup_list, root->core.popup_list + root->core.num_popups);
+    return below;
+}
+
+// Every widget from `root` down that has the name.
 void collect_named(Widget root, std::string_view name, std::vector<Widget>& found) {
     if (name == XtName(root))
         found.push_back(root);
-    if (XtIsComposite(root)) {
-        const CompositePart& composite = reinterpret_cast<CompositeWidget>(root)->composite;
-        for (Widget child : std::span(composite.children, composite.num_children))
-            collect_named(child, name, found);
-    }
-    if (XtIsWidget(root)) {
-        for (Widget popup : std::span(root->core.popup_list, root->core.num_popups))
-            collect_named(popup, name, found);
-    }
+    for (Widget below : widgets_below(root))
+        collect_named(below, name, found);
 }
 
 // Of several widgets with one name, the newest that is on the screen.
@@ -102,13 +117,7 @@ Widget cascade_of(Widget pane, Widget root) {
     if ((XmIsCascadeButton(root) || XmIsCascadeButtonGadget(root)) &&
         get_value<Widget>(root, XmNsubMenuId) == pane)
         return root;
-    std::vector<Widget> below;
-    if (XtIsComposite(root)) {
-        const CompositePart& composite = reinterpret_cast<CompositeWidget>(root)->composite;
-        below.assign(composite.children, composite.children + composite.num_children);
-        below.insert(below.end(), root->core.popup_list, root->core.popup_list + root->core.num_popups);
-    }
-    for (Widget child : below) {
+    for (Widget child : widgets_below(root)) {
         if (Widget cascade = cascade_of(pane, child))
             return cascade;
     }
@@ -151,6 +160,17 @@ std::string move_slider(workspace& work, const std::string& argument) {
     return {};
 }
 
+int count_widgets(Widget root) {
+    int count = 1;
+    for (Widget below : widgets_below(root))
+        count += count_widgets(below);
+    return count;
+}
+
+std::string widgets_in_program(workspace& work, const std::string&) {
+    return std::to_string(count_widgets(work.app.toplevel()));
+}
+
 std::string has_events(workspace& work, const std::string&) {
     XSync(work.app.display(), False);
     return XPending(work.app.display()) > 0 ? "yes" : "";
@@ -162,12 +182,33 @@ struct running_program::channel {
     std::FILE* errors = std::tmpfile();
     long errors_taken = 0;
     int socket = -1;
+    int unanswered = 0;
     std::optional<child_process> process;
 
-    // Empty once the program has ended.
-    std::string ask(question asked, const std::string& argument = {}) const {
+    // Empty once the program has ended. Nothing when it has not answered by the deadline; its answer is then
+    // skipped when it comes.
+    std::optional<std::string> ask_by(std::chrono::steady_clock::time_point deadline, question asked,
+                                      const std::string& argument = {}) {
+        for (; unanswered > 0; --unanswered) {
+            if (!readable_by(socket, deadline))
+                return std::nullopt;
+            receive_text(socket);
+        }
         send_text(socket, std::string(reinterpret_cast<const char*>(&asked), sizeof asked) + argument);
+        ++unanswered;
+        if (!readable_by(socket, deadline))
+            return std::nullopt;
+        --unanswered;
         return receive_text(socket).value_or("");
+    }
+
+    // A program that does not answer for so long has stopped working.
+    std::string ask(question asked, const std::string& argument = {}) {
+        const std::optional<std::string> answer =
+            ask_by(std::chrono::steady_clock::now() + std::chrono::seconds(60), asked, argument);
+        if (!answer)
+            throw std::runtime_error("the program does not answer");
+        return *answer;
     }
 };
 
@@ -198,7 +239,7 @@ running_program::running_program(std::string_view options, display_options displ
 }
 
 running_program::~running_program() {
-    settle();
+    EXPECT_TRUE(settles_within(std::chrono::seconds(60))) << "the program does not answer";
     EXPECT_EQ(take_errors(), "");
     EXPECT_LT(channel_->process->exit_status().value_or(0), 128) << "the program has crashed";
     close(channel_->socket);
@@ -209,6 +250,30 @@ void running_program::settle() {
     // The second quiet answer comes after the program has been idle, which is when it draws.
     for (int quiet = 0; quiet < 2;)
         quiet = channel_->ask(has_events).empty() ? quiet + 1 : 0;
+}
+
+bool running_program::settles_within(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (int quiet = 0; quiet < 2;) {
+        const std::optional<std::string> answer = channel_->ask_by(deadline, has_events);
+        if (!answer)
+            return false;
+        quiet = answer->empty() ? quiet + 1 : 0;
+    }
+    return true;
+}
+
+std::optional<int> running_program::exit_status() {
+    // The program's end of the channel closes before its status can be had.
+    char byte = 0;
+    if (readable_by(channel_->socket, std::chrono::steady_clock::now()) &&
+        recv(channel_->socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0)
+        eventually([&] { return channel_->process->exit_status().has_value(); });
+    return channel_->process->exit_status();
+}
+
+pid_t running_program::pid() const {
+    return channel_->process->pid();
 }
 
 widget_facts running_program::facts(const std::string& widget) {
@@ -325,6 +390,11 @@ std::string running_program::ask_explorer(std::string (*asked)(const explorer&))
     };
     settle();
     return channel_->ask(relay, {reinterpret_cast<const char*>(&asked), sizeof asked});
+}
+
+int running_program::widget_count() {
+    settle();
+    return parse_int(channel_->ask(widgets_in_program)).value();
 }
 
 image_status running_program::status() {

@@ -6,6 +6,8 @@
 #include "support/harness.h"
 #include "window/x_server.h"
 
+#include <chrono>
+
 namespace varquin {
 
 struct widget_facts {
@@ -81,8 +83,17 @@ public:
 
     image_status status();
 
+    // All the widgets of the program, dialogs and menus included.
+    int widget_count();
+
     // Waits until the program has dealt with every event so far.
     void settle();
+    // False if it has not by then, as while it calculates.
+    bool settles_within(std::chrono::milliseconds limit);
+
+    // Once it has ended, as `child_process` gives it.
+    std::optional<int> exit_status();
+    pid_t pid() const;
 
     int wait_for_exit();
     std::string take_errors();

@@ -18,6 +18,13 @@
 #include <stdexcept>
 #include <thread>
 
+// The resource extension has no library on every system, so its one request is made here. Xlib's private
+// header defines macros that clash with the standard library.
+#include <X11/Xlibint.h>
+#include <X11/extensions/XResproto.h>
+#undef min
+#undef max
+
 namespace varquin {
 namespace {
 
@@ -48,8 +55,15 @@ child_process::child_process(const std::function<void()>& body, int end_signal) 
 }
 
 child_process::~child_process() {
+    if (exit_status())
+        return;
+    kill(pid_, end_signal_);
+    // A process caught in a grab of its own may not end when it is asked to.
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!exit_status() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(2ms);
     if (!exit_status()) {
-        kill(pid_, end_signal_);
+        kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
 }
@@ -81,9 +95,11 @@ x_server::x_server(display_options options) {
         throw std::runtime_error("no pipe");
     server_.emplace([&] {
         silence_output();
+        // Given a display number, the server writes that number once it is ready.
+        const std::string number = options.number ? ":" + std::to_string(*options.number) : "";
         execlp("Xvfb", "Xvfb", "-displayfd", std::to_string(ready[1]).c_str(), "-nolisten", "tcp", "-noreset",
                "-screen", "0", ("1280x1024x" + std::to_string(options.depth)).c_str(), "-extension", "GLX",
-               nullptr);
+               number.empty() ? nullptr : number.c_str(), nullptr);
     });
     close(ready[1]);
     name_ = ":";
@@ -96,6 +112,9 @@ x_server::x_server(display_options options) {
     // A window can vanish between being found and being used.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     XAutoRepeatOff(display_);
+    // The window manager may grab the server while it moves or resizes a window, until the button is
+    // released; the events that end the grab must get through it.
+    XTestGrabControl(display_, True);
 
     if (!options.window_manager)
         return;
@@ -243,6 +262,38 @@ screenshot x_server::capture(x_window window) {
     }
     XDestroyImage(image);
     return shot;
+}
+
+std::map<std::string, int> x_server::resources_of_client(x_window window) {
+    int opcode = 0;
+    int first_event = 0;
+    int first_error = 0;
+    if (!XQueryExtension(display_, XRES_NAME, &opcode, &first_event, &first_error))
+        throw std::runtime_error("the server has no resource extension");
+    Display* dpy = display_; // as Xlib's request macros want it
+    LockDisplay(dpy);
+    xXResQueryClientResourcesReq* request = nullptr;
+    GetReq(XResQueryClientResources, request);
+    request->reqType = static_cast<CARD8>(opcode);
+    request->XResReqType = X_XResQueryClientResources;
+    request->xid = static_cast<CARD32>(window);
+    xXResQueryClientResourcesReply reply{};
+    std::vector<xXResType> kinds;
+    if (_XReply(dpy, reinterpret_cast<xReply*>(&reply), 0, xFalse)) {
+        kinds.resize(reply.num_types);
+        _XRead(dpy, reinterpret_cast<char*>(kinds.data()),
+               static_cast<long>(kinds.size() * sizeof(xXResType)));
+    }
+    UnlockDisplay(dpy);
+    SyncHandle();
+
+    std::map<std::string, int> counts;
+    for (const xXResType& kind : kinds) {
+        char* name = XGetAtomName(display_, kind.resource_type);
+        counts[name ? name : "?"] = static_cast<int>(kind.count);
+        XFree(name);
+    }
+    return counts;
 }
 
 } // namespace varquin

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ public:
 
     // The exit status once it has ended; 128 and the signal's number if one ended it.
     std::optional<int> exit_status();
+
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_;
@@ -51,6 +54,8 @@ void PrintTo(const screenshot& shot, std::ostream* out);
 struct display_options {
     int depth = 24;
     bool window_manager = true;
+    // Without one, the server takes a free display number.
+    std::optional<int> number = {};
 };
 
 class x_server {
@@ -59,6 +64,7 @@ public:
     ~x_server();
 
     const std::string& name() const { return name_; }
+    pid_t window_manager_pid() const { return window_manager_ ? window_manager_->pid() : 0; }
 
     // Keys are named as in X, with modifiers in front: "d", "Escape", "Shift+r", "Control+F1".
     void key(const std::string& chord);
@@ -78,6 +84,9 @@ public:
     void request_close(x_window window);
 
     screenshot capture(x_window window);
+
+    // What the server holds for the client that made the window, by kind ("WINDOW", "PIXMAP", "GC", ...).
+    std::map<std::string, int> resources_of_client(x_window window);
 
 private:
     std::optional<child_process> server_;
