@@ -19,7 +19,8 @@ using x_window = unsigned long;
 
 namespace varquin {
 
-// Runs a function in a process of its own, which is ended with this object by the given signal.
+// Runs a function in a process of its own, which is ended with this object by the given signal, or killed
+// outright when it has not ended a few seconds later.
 class child_process {
 public:
     explicit child_process(const std::function<void()>& body, int end_signal = SIGTERM);
