@@ -1,8 +1,5 @@
 #include "toolkit/fields.h"
 
-#include "explorer/typed_text.h"
-#include "toolkit/message_boxes.h"
-
 #include <Xm/Form.h>
 #include <Xm/Frame.h>
 #include <Xm/Label.h>
@@ -58,22 +55,6 @@ text_binding bind_text(std::string& value) {
                 value = text;
                 return true;
             }};
-}
-
-text_binding bind_real(application& app, double& value) {
-    return {[&value] { return real_text(value); },
-            [&app, &value](const std::string& text) {
-                const typed_number<double> number = scan_typed_number<double>(text);
-                if (number.is_valid)
-                    value = *number.leading;
-                else
-                    caution_about_number(app, text);
-                return number.is_valid;
-            }};
-}
-
-void caution_about_number(application& app, const std::string& text) {
-    show_caution_dialog(app, cannot_resolve(a_real_number, text));
 }
 
 field scale(const std::string& name, const std::string& title, int minimum, int maximum,

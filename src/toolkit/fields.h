@@ -69,10 +69,6 @@ struct text_binding {
 
 text_binding bind_text(std::string& value);
 
-// Shown with all its digits. A text that is not a number is refused with `caution_about_number`.
-text_binding bind_real(application& app, double& value);
-void caution_about_number(application& app, const std::string& text);
-
 // A value outside the range is shown at the nearer end.
 field scale(const std::string& name, const std::string& title, int minimum, int maximum,
             const int_binding& value, const resources& extra = {});

@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      dialog_use{"question_answered", "q", "modal_dialog",
                                                 "modal_dialog.Cancel"}),
                      testing::Values(24, 8)),
-    [](const testing::TestParamInfo<std::tuple<dialog_use, int>>& info) {
-        return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+    [](const testing::TestParamInfo<std::tuple<dialog_use, int>>& instance) {
+        return fmt::format("{}_{}", std::get<0>(instance.param).name, std::get<1>(instance.param));
     });
 
 } // namespace
