@@ -39,7 +39,7 @@ void rotate_palette(palette_state& colors, cycle_range range, int direction) {
     if (colors.num_colors < 16 || direction == 0 || low >= high)
         return;
     const auto moved = std::span(colors.palette).subspan(low, high - low + 1);
-    std::ranges::rotate(moved, direction > 0 ? moved.begin() + 1 : moved.end() - 1);
+    std::rotate(moved.begin(), direction > 0 ? moved.begin() + 1 : moved.end() - 1, moved.end());
 }
 
 } // namespace varquin

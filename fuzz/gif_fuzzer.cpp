@@ -1,0 +1,17 @@
+// A GIF file with its record and blocks, loaded as "Load image from file" does, and continued when it says
+// that it can be.
+#include "explorer/create_image.h"
+#include "explorer/load_image.h"
+#include "support/fuzz_program.h"
+
+using namespace varquin;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fresh_directory();
+    write_input("in.gif", {data, size});
+    fuzz_program program;
+    load_image(program.state, "in.gif", [](extent) { return true; });
+    if (program.state.progress.calc_state == image_status::resumable)
+        create_image(program.state);
+    return 0;
+}
