@@ -19,7 +19,9 @@ inline void draw_first_definition(definition_kind kind, std::string_view type_op
     program.set(type_options);
     const std::vector<std::string> names = entry_list(std::string(text), program.user).sorted_names();
     set_definition_file(program.state, kind, file);
-    if (choose_definition(program.state, kind, names.empty() ? "" : names.front()))
+    const bool loaded = choose_definition(program.state, kind, names.empty() ? "" : names.front());
+    program.user.expect_reason(loaded);
+    if (loaded)
         create_image(program.state);
 }
 

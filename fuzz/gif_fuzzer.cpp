@@ -1,5 +1,5 @@
 // A GIF file with its record and blocks, loaded as "Load image from file" does, and continued when it says
-// that it can be.
+// that it can be. A file of odd length is also drawn through the 3-D transform.
 #include "explorer/create_image.h"
 #include "explorer/load_image.h"
 #include "support/fuzz_program.h"
@@ -11,7 +11,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_input("in.gif", {data, size});
     fuzz_program program;
     load_image(program.state, "in.gif", [](extent) { return true; });
+    program.user.expect_reason(program.state.image_on_screen);
     if (program.state.progress.calc_state == image_status::resumable)
         create_image(program.state);
+
+    if (size % 2 == 1) {
+        fuzz_program transforming;
+        transforming.set("3d=yes filename=in.gif");
+        create_image(transforming.state);
+    }
     return 0;
 }

@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_input("fuzz.map", {data, size});
     patient_host user;
     palette_state colors;
-    if (!read_map_file("fuzz.map", "", colors, user))
+    if (!read_map_file("fuzz.map", "", colors, user)) {
+        user.expect_reason(false);
         return 0;
+    }
     const color_table read = colors.palette;
     if (!save_palette("again.map", colors, user) || !read_map_file("again.map", "", colors, user) ||
         colors.palette != read)

@@ -1,9 +1,10 @@
-// A parameter file: its first entry is loaded as from the entry list, or, when it has none, the whole text is
-// read as a command file. Then a small image is drawn with the settings.
+// A parameter file, and also the initialisation file: its first entry is loaded as from the entry list or,
+// for a text of odd length, named on the command line. A text without entries is read as a command file
+// instead. Then a small image is drawn with the settings.
 #include "explorer/create_image.h"
 #include "explorer/entry_list.h"
 #include "explorer/parameter_entries.h"
-#include "params/command_file.h"
+#include "params/command_line.h"
 #include "support/fuzz_program.h"
 
 using namespace varquin;
@@ -13,15 +14,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!stays_inside(text))
         return 0;
     fresh_directory();
+    write_input("fuzz.par", {data, size});
+    write_input("varquin.ini", {data, size});
+
     fuzz_program program;
-    const entry_list entries(std::string(text), program.user);
-    const std::vector<std::string> names = entries.sorted_names();
-    if (names.empty()) {
-        option_target target = options_of(program.state);
-        run_command_file(target, text, option_mode::command_line);
-        flag_for_recalculation(program.state);
+    const std::vector<std::string> names = entry_list(std::string(text), program.user).sorted_names();
+    if (!names.empty() && size % 2 == 0) {
+        load_parameter_entry(program.state,
+                             *entry_list(std::string(text), program.user).first_in_any_case(names.front()));
     } else {
-        load_parameter_entry(program.state, *entries.first_in_any_case(names.front()));
+        option_target target = options_of(program.state);
+        target.first_init = true;
+        const std::string argument = names.empty() ? "@fuzz.par" : "@fuzz.par/" + names.front();
+        process_command_line(target, std::vector{argument});
+        flag_for_recalculation(program.state);
     }
     create_image(program.state);
     return 0;

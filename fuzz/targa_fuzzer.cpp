@@ -11,5 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz_program program;
     program.set("3d=yes filename=in.gif targa_out=yes targa_overlay=yes");
     create_image(program.state);
+    program.user.expect_reason(program.state.progress.calc_state == image_status::complete);
     return 0;
 }

@@ -5,10 +5,18 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 namespace varquin {
+
+void patient_host::expect_reason(bool succeeded) const {
+    if (!succeeded && polls <= polls_before_key && last_message.empty()) {
+        std::fputs("refused without a message\n", stderr);
+        std::abort();
+    }
+}
 
 fuzz_directory::fuzz_directory() {
     std::string name = std::filesystem::temp_directory_path() / "varquin-fuzz-XXXXXX";

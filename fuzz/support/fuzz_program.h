@@ -20,6 +20,9 @@ public:
     std::string last_message;
 
     keysym poll_key() override { return ++polls > polls_before_key ? 0xff1b : no_key; }
+
+    // Ends the process when a job that the key did not stop failed without a word to the user.
+    void expect_reason(bool succeeded) const;
     void show_message(message_kind, std::string_view text) override { last_message = text; }
     void acknowledge(std::string_view text) override { last_message = text; }
     answer ask(std::string_view question, answer) override {
