@@ -17,6 +17,7 @@ class patient_host final : public host {
 public:
     int polls = 0;
     int polls_before_key = 64; // then the key is pressed at every poll
+    answer reply = answer::ok; // to every question
     std::string last_message;
 
     keysym poll_key() override { return ++polls > polls_before_key ? 0xff1b : no_key; }
@@ -27,7 +28,7 @@ public:
     void acknowledge(std::string_view text) override { last_message = text; }
     answer ask(std::string_view question, answer) override {
         last_message = question;
-        return answer::ok;
+        return reply;
     }
     void open_dialog(dialog_request) override {}
     void show_picture() override {}
