@@ -1,6 +1,6 @@
-// A parameter file, and also the initialisation file: its first entry is loaded as from the entry list or,
-// for a text of odd length, named on the command line. A text without entries is read as a command file
-// instead. Then a small image is drawn with the settings.
+// A parameter file, which is also the initialisation file, beside an image file "in.gif". Its first entry is
+// loaded as from the entry list or, for a text of odd length, named on the command line; a text without
+// entries is read as a command file instead. Then a small image is drawn with the settings.
 #include "explorer/create_image.h"
 #include "explorer/entry_list.h"
 #include "explorer/parameter_entries.h"
@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fresh_directory();
     write_input("fuzz.par", {data, size});
     write_input("varquin.ini", {data, size});
+    write_flat_gif("in.gif"); // for options that ask for an image or its 3-D transform
 
     fuzz_program program;
     const std::vector<std::string> names = entry_list(std::string(text), program.user).sorted_names();
