@@ -1,0 +1,1 @@
+bad(XAXIS) { z=pixel: z=z*z+pixel), |z|<= }
