@@ -153,10 +153,8 @@ void create_image(explorer& state) {
 void zoom_with_box(explorer& state, zoom_direction direction) {
     if (!state.zoom.is_shown())
         return;
-    if (const std::optional<rectangle> place = lay_out_image(state)) {
-        state.zoom.aspect_snap = true;
+    if (const std::optional<rectangle> place = lay_out_image(state))
         draw_box(state, *place, direction, history_rule::record_new_image);
-    }
 }
 
 void restore_history_image(explorer& state, int places) {

@@ -64,7 +64,9 @@ void cancel_zoom_box(explorer& state) {
 
 void apply_zoom_box(explorer& state, zoom_direction direction) {
     const box_outline outline = state.zoom.outline().value();
+    // Switching the snap off holds for one box only.
     state.zoom.erase();
+    state.zoom.aspect_snap = true;
 
     const rectangle& image = state.canvas.view_window();
     const point offset{outline.top_left.x - image.x, outline.top_left.y - image.y};

@@ -73,6 +73,23 @@ TEST(zoom, in_and_out_map_the_box_to_the_corners) {
     }
 }
 
+TEST(zoom, switching_the_snap_off_holds_for_one_box) {
+    const std::function<void(explorer&)> zooms[] = {
+        [](explorer& state) { create_image(state); },
+        [](explorer& state) { zoom_with_box(state, zoom_direction::in); }};
+    for (const auto& zoom : zooms) {
+        test_program program;
+        program.draw();
+        program.state.zoom.aspect_snap = false;
+        drag(program.state, {100, 100}, {300, 150});
+        EXPECT_EQ(box_of(program.state), (std::array{100, 100, 300, 150}));
+        zoom(program.state);
+        EXPECT_TRUE(program.state.zoom.aspect_snap);
+        drag(program.state, {100, 100}, {300, 150});
+        EXPECT_EQ(box_of(program.state), (std::array{100, 100, 300, 250}));
+    }
+}
+
 TEST(zoom, out_undoes_in_even_in_a_skewed_view_window) {
     test_program program("corners=-1/1/-1/1/0.5/-1.5 viewwindows=2");
     program.draw();

@@ -57,9 +57,7 @@ TEST_F(help_and_info, the_topic_index_leads_to_the_formula_index_and_its_texts) 
 TEST_F(help_and_info, the_credits_greet_the_user_scroll_and_open_again_after_any_closing) {
     running_program program("creditscreen=yes disclaimer=yes");
     EXPECT_THAT(program.text("copyright_label"), HasSubstr("varquin version 1.4"));
-    const rectangle authors = program.wait_for("authors_dialog").place;
-    EXPECT_TRUE(
-        eventually([&] { return program.facts("disclaimer_dialog").place.x > authors.x + authors.width; }));
+    program.wait_for("authors_dialog");
     program.click("disclaimer_dialog_done_btn");
     const std::string top_line = program.text("contrib_label_0");
     EXPECT_TRUE(eventually([&] { return program.text("contrib_label_0") != top_line; }));
@@ -69,6 +67,20 @@ TEST_F(help_and_info, the_credits_greet_the_user_scroll_and_open_again_after_any
     program.key("w");
     program.click("authors_dialog_done_btn");
     EXPECT_FALSE(program.is_shown("authors_dialog"));
+}
+
+TEST_F(help_and_info, the_two_greetings_stand_side_by_side_wherever_the_main_window_is) {
+    // In the middle of the screen, neither side of the authors' window has room for the licence.
+    for (const std::string geometry : {"", "-geometry +300+200 ", "-geometry +600+200 "}) {
+        running_program program(geometry + "creditscreen=yes disclaimer=yes");
+        program.wait_for("authors_dialog");
+        EXPECT_TRUE(eventually([&] {
+            const rectangle authors = program.facts("authors_dialog").place;
+            const rectangle licence = program.facts("disclaimer_dialog").place;
+            return intersection(authors, licence).empty() && licence.x >= 0 &&
+                   licence.x + licence.width <= 1280; // the width of the test screen
+        })) << geometry;
+    }
 }
 
 TEST_F(help_and_info, a_user_without_maps_is_offered_the_shipped_ones) {

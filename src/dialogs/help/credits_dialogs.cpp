@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <span>
 
 namespace varquin {
@@ -143,15 +144,22 @@ public:
               {{"disclaimer_dialog_done_btn", "Acknowledged", [this] { close(); }}});
     }
 
-    // Steps to the right of another window, or else to its left, if the screen has room there.
+    // Steps to the right of another window, or else to its left. Where the screen has room on neither side,
+    // the other window moves too, so that the two stand side by side as far to the right as they can.
     void move_beside(Widget other) {
-        constexpr int gap = 24; // for the window manager's frames
+        constexpr int gap = 24;       // for the window manager's frames
+        constexpr int edge = gap / 2; // for one frame at the edge of the screen
         const int width = get_value<Dimension>(shell(), XmNwidth);
         const int other_x = get_value<Position>(other, XmNx);
-        for (const int x : {other_x + get_value<Dimension>(other, XmNwidth) + gap, other_x - gap - width}) {
-            if (x >= 0 && x + width <= WidthOfScreen(XtScreen(other)))
+        const int other_width = get_value<Dimension>(other, XmNwidth);
+        const int screen_width = WidthOfScreen(XtScreen(other));
+        for (const int x : {other_x + other_width + gap, other_x - gap - width}) {
+            if (x >= edge && x + width + edge <= screen_width)
                 return set_values(shell(), {{XmNx, x}});
         }
+        const int left = std::max(screen_width - edge - (other_width + gap + width), edge);
+        set_values(other, {{XmNx, left}});
+        set_values(shell(), {{XmNx, left + other_width + gap}});
     }
 };
 
