@@ -18,31 +18,8 @@ void patient_host::expect_reason(bool succeeded) const {
     }
 }
 
-fuzz_directory::fuzz_directory() {
-    std::string name = std::filesystem::temp_directory_path() / "varquin-fuzz-XXXXXX";
-    if (!mkdtemp(name.data()))
-        std::abort();
-    path_ = name;
-    std::filesystem::current_path(path_);
-    setenv("HOME", name.c_str(), 1);
-    unsetenv("VARQUINDIR");
-    unsetenv("FRACTDIR");
-}
-
-fuzz_directory::~fuzz_directory() {
-    std::error_code ignored;
-    std::filesystem::current_path(path_.parent_path(), ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void fuzz_directory::empty() const {
-    std::filesystem::current_path(path_);
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        std::filesystem::remove_all(entry.path());
-}
-
-const fuzz_directory& fresh_directory() {
-    static const fuzz_directory directory;
+const scratch_directory& fresh_directory() {
+    static const scratch_directory directory;
     directory.empty();
     return directory;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "explorer/explorer.h"
+#include "support/scratch_directory.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,24 +38,8 @@ public:
     void ring_bell() override {}
 };
 
-// An empty directory under the system's temporary one that is the current directory and HOME, and removed
-// when the process ends normally.
-class fuzz_directory {
-public:
-    fuzz_directory();
-    ~fuzz_directory();
-    fuzz_directory(const fuzz_directory&) = delete;
-    fuzz_directory& operator=(const fuzz_directory&) = delete;
-
-    // Removes what the last input left behind.
-    void empty() const;
-
-private:
-    std::filesystem::path path_;
-};
-
 // The one directory of the process, emptied.
-const fuzz_directory& fresh_directory();
+const scratch_directory& fresh_directory();
 
 // False for a text that could name a file outside the directory: an absolute path as an option's value, or
 // "..". The text is looked at without blanks, line ends and continuations, as the option reader joins them.

@@ -112,29 +112,6 @@ picture draw(std::string_view options, extent size) {
     return test_program(options, size).draw();
 }
 
-scratch_directory::scratch_directory() : previous_(std::filesystem::current_path()) {
-    std::string name = std::filesystem::temp_directory_path() / "varquin-test-XXXXXX";
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot create a scratch directory");
-    path_ = name;
-    std::filesystem::current_path(path_);
-    setenv("HOME", name.c_str(), 1);
-    unsetenv("VARQUINDIR");
-    unsetenv("FRACTDIR");
-}
-
-scratch_directory::~scratch_directory() {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(path_);
-}
-
-std::set<std::string> scratch_directory::file_names() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.insert(entry.path().filename());
-    return names;
-}
-
 void write_text(const std::string& path, std::string_view text) {
     std::ofstream(path, std::ios::binary) << text;
 }

@@ -4,6 +4,7 @@
 
 #include "explorer/create_image.h"
 #include "explorer/explorer.h"
+#include "support/scratch_directory.h"
 
 #include <gmock/gmock.h>
 
@@ -92,22 +93,6 @@ public:
 };
 
 picture draw(std::string_view options, extent size = default_canvas_size);
-
-// An empty directory that is the current one, and HOME, for as long as it lives.
-class scratch_directory {
-public:
-    scratch_directory();
-    ~scratch_directory();
-    scratch_directory(const scratch_directory&) = delete;
-    scratch_directory& operator=(const scratch_directory&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::set<std::string> file_names() const;
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
 
 void write_text(const std::string& path, std::string_view text);
 std::string text_of(const std::string& path);
