@@ -24,6 +24,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <utility>
 
 // For the mask that tells which client a window belongs to; its macros follow the standard headers.
 #include <X11/Xlibint.h>
@@ -413,14 +414,22 @@ private:
         return buttons(rng_);
     }
 
-    void click() {
+    // A window on the screen, and a point in it where a click reaches our program.
+    std::optional<std::pair<shown_window, point>> some_open_point() {
         if (windows_.empty())
-            return;
+            return std::nullopt;
         const shown_window window = pick(windows_);
         const std::optional<point> open = open_point_of(window);
         if (!open)
+            return std::nullopt;
+        return std::pair{window, *open};
+    }
+
+    void click() {
+        const auto chosen = some_open_point();
+        if (!chosen)
             return;
-        const point at = *open;
+        const auto& [window, at] = *chosen;
         const int button = some_button();
         log(fmt::format("click {} at {},{} button {}", describe(window), at.x, at.y, button));
         program_->server().move_pointer(at);
@@ -429,13 +438,10 @@ private:
     }
 
     void drag() {
-        if (windows_.empty())
+        const auto chosen = some_open_point();
+        if (!chosen)
             return;
-        const shown_window window = pick(windows_);
-        const std::optional<point> open = open_point_of(window);
-        if (!open)
-            return;
-        const point from = *open;
+        const auto& [window, from] = *chosen;
         const point to = somewhere_in(window.place);
         const int button = std::uniform_int_distribution(0, 4)(rng_) == 0 ? some_button() : 1;
         log(fmt::format("drag {} from {},{} to {},{} button {}", describe(window), from.x, from.y, to.x, to.y,
