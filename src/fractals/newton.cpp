@@ -25,7 +25,8 @@ public:
         const complex_double slope =
             degree_ == 3 ? square(orbit.old_z) : complex_int_power(orbit.old_z, degree_ - 1);
         const complex_double power = orbit.old_z * slope;
-        if (norm(power - 1) < threshold_) {
+        // An orbit that overflowed is nearer no root than any other: it arrives, and finds no root to name.
+        if (!(norm(power - 1) >= threshold_)) {
             arrive();
             return true;
         }

@@ -202,6 +202,55 @@ TEST(newton, the_basins_are_numbered_anticlockwise_from_1) {
                 testing::ElementsAre(1, 2, 3, 9, 10, 11));
 }
 
+// Newton's method for z^n - 1 with its products written out, as the program's are, so that an orbit overflows
+// where the program's does: z' = ((n - 1) z^n + 1) conj(z^(n - 1)) / (n |z^(n - 1)|^2). Gives the step count
+// and where the orbit arrived, or no place when the slope vanished.
+std::pair<int, std::optional<complex>> newton_arrival(complex z, int degree, int limit) {
+    const auto times = [](complex a, complex b) {
+        return complex(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
+    };
+    for (int count = 1; count < limit; ++count) {
+        complex slope = 1;
+        for (int i = 1; i < degree; ++i)
+            slope = times(slope, z);
+        const complex power = times(z, slope);
+        if (!(norm(power - 1.0) >= 0.3 * std::numbers::pi / degree))
+            return {count, z};
+        if (!(norm(slope) >= std::numeric_limits<float>::min()))
+            return {count, std::nullopt};
+        z = times(power * ((degree - 1.0) / degree) + 1.0 / degree, conj(slope)) / norm(slope);
+    }
+    return {0, std::nullopt};
+}
+
+TEST(newton, an_orbit_that_overflows_arrives_at_no_root) {
+    // Near 0 the first step of degree 20 lands so far out that the next one overflows.
+    const std::string view =
+        "passes=1 inside=0 symmetry=none maxiter=30 params=20 corners=-0.4/0.4/-0.3/0.3 type=";
+    test_program basins(view + "newtbasin", {160, 120});
+    int nowhere = 0;
+    const picture expected = basins.expected([&](double x, double y) {
+        const auto [count, place] = newton_arrival({x, y}, 20, 30);
+        if (!place)
+            return count;
+        for (int root = 0; root < 20; ++root) {
+            if (norm(*place - std::polar(1.0, 2 * std::numbers::pi * root / 20)) <
+                0.3 * std::numbers::pi / 20)
+                return root + 1;
+        }
+        ++nowhere;
+        return 1; // the colour of no root, 0, as an orbit that ended shows it
+    });
+    EXPECT_GT(agreement(basins.draw(), expected), 0.99);
+    EXPECT_GT(nowhere, 1000);
+
+    test_program steps(view + "newton", {160, 120});
+    EXPECT_GT(agreement(steps.draw(), steps.expected([](double x, double y) {
+                  return newton_arrival({x, y}, 20, 30).first;
+              })),
+              0.99);
+}
+
 TEST(newton, complex_basins_count_turns_and_zero_parameters_keep_the_last_equation) {
     test_program program("type=complexbasin passes=1 inside=0 params=7/0/1/0", small_canvas);
     const picture image = program.draw();
