@@ -206,8 +206,8 @@ TEST(newton, the_basins_are_numbered_anticlockwise_from_1) {
 // where the program's does: z' = ((n - 1) z^n + 1) conj(z^(n - 1)) / (n |z^(n - 1)|^2). Gives the step count
 // and where the orbit arrived, or no place when the slope vanished.
 std::pair<int, std::optional<complex>> newton_arrival(complex z, int degree, int limit) {
-    const auto times = [](complex a, complex b) {
-        return complex(a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real());
+    const auto times = [](complex p, complex q) {
+        return complex(p.real() * q.real() - p.imag() * q.imag(), p.real() * q.imag() + p.imag() * q.real());
     };
     for (int count = 1; count < limit; ++count) {
         complex slope = 1;
