@@ -167,6 +167,10 @@ field framed(const std::string& frame_name, const std::string& label_name, const
     };
 }
 
+resources centered_title() {
+    return {{XmNchildHorizontalAlignment, XmALIGNMENT_CENTER}};
+}
+
 field titled_text_field(const std::string& prefix, const std::string& title, const text_binding& text,
                         const resources& title_extra) {
     return framed(prefix + "_frame", prefix + "_label", title, text_field(prefix + "_textfield", text),

@@ -91,9 +91,12 @@ field push_button(const std::string& name, const std::string& text, const action
 // Greys a field out while the condition is false.
 field enabled_when(const std::function<bool()>& condition, const field& inner);
 
-// A frame round a field. Without a label's name it has no title.
+// A frame round a field. Without a label's name it has no title. A title stands at the left unless it is
+// given `centered_title()`.
 field framed(const std::string& frame_name, const std::string& label_name, const std::string& title,
              const field& inner, const resources& title_extra = {});
+
+resources centered_title();
 
 // A text field in a titled frame. The widgets' names are the prefix and "_frame", "_label" and "_textfield".
 field titled_text_field(const std::string& prefix, const std::string& title, const text_binding& text,

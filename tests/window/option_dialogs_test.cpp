@@ -40,6 +40,20 @@ TEST_F(option_dialogs, each_has_its_own_help) {
     }
 }
 
+TEST_F(option_dialogs, some_titles_stand_centred_over_their_frames) {
+    running_program program;
+    const std::tuple<const char*, const char*, const char*> titles[] = {
+        {"coloredit_rand_btn", "randmap_mode_frame", "randmap_mode_label"},
+        {"coloredit_rand_btn", "randmap_func_frame", "randmap_func_label"},
+        {"option_menu_btn_3", "stereo_radio_box_frame", "stereo_box_label"}};
+    for (const auto& [entry, frame_name, title_name] : titles) {
+        program.choose(entry);
+        const rectangle frame = program.wait_for(frame_name).place;
+        const rectangle title = program.wait_for(title_name).place;
+        EXPECT_NEAR(title.x - frame.x, frame.x + frame.width - title.x - title.width, 2) << title_name;
+    }
+}
+
 TEST_F(option_dialogs, extended_options_that_a_scale_cannot_show_survive_done) {
     running_program program("distest=40000/71 potential=50000/100/50 rseed=7");
     const auto coloring = [](const explorer& state) {

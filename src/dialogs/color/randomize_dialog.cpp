@@ -16,7 +16,8 @@ field numbered_choices(const std::string& name, const char* title, int first_num
         choices.push_back({fmt::format("{}_{}_toggle", name, number), label, number});
         ++number;
     }
-    return framed(name + "_frame", name + "_label", title, radio_box(name + "_radio_box", choices, value));
+    return framed(name + "_frame", name + "_label", title, radio_box(name + "_radio_box", choices, value),
+                  centered_title());
 }
 
 // The choices take effect at once, for the function keys too, so Cancel has nothing to take back.

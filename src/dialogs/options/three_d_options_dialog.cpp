@@ -44,7 +44,8 @@ private:
                                  {"superimpose_stereo_toggle", "Superimpose", 2},
                                  {"photo_stereo_toggle", "Photo", 3}},
                                 bind(&three_d_settings::stereo),
-                                {{XmNorientation, XmHORIZONTAL}, {XmNpacking, XmPACK_TIGHT}}));
+                                {{XmNorientation, XmHORIZONTAL}, {XmNpacking, XmPACK_TIGHT}}),
+                      centered_title());
     }
 };
 

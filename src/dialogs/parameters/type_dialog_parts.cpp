@@ -22,10 +22,6 @@ std::string no_such_type(std::string_view name) {
     return fmt::format("Fractal type \"{}\" does not exist.", name);
 }
 
-resources centered_title() {
-    return {{XmNchildHorizontalAlignment, XmALIGNMENT_CENTER}};
-}
-
 void append_numbered_texts(std::vector<field>& list, std::span<edited_text> texts, std::string_view prefix,
                            std::string_view field_prefix) {
     for (int number = 1; edited_text & line : texts) {

@@ -17,8 +17,6 @@ public:
 
 std::string no_such_type(std::string_view name);
 
-resources centered_title();
-
 // A titled field for each text. The widgets are numbered from 1: "<prefix>_frame_1", "<prefix>_label_1" and
 // "<field_prefix>_textfield_1".
 void append_numbered_texts(std::vector<field>& list, std::span<edited_text> texts, std::string_view prefix,
