@@ -126,15 +126,26 @@ image_plan newtbasin_setup(calculation& calc) {
             orbit.color_iter = !root ? 0 : 1 + (striped ? (orbit.color_iter & 1) * 8 + (*root & 7) : *root);
         });
     };
-    // A mirror must be able to tell the root from the colour. Stripes have colours for eight roots, and from
-    // degree 40 on the threshold reaches from one root to the next. Biomorphs, the potential and two inside
-    // colourings give a pixel that found its root another colour.
+    // A mirror must be able to tell the root from the colour. It takes root k to root n - k, so it stands
+    // about the x axis alone: about the y axis root 1 would move, and its colour is also that of a pixel that
+    // found no root. A plain inside or outside colour is shown instead of a root's, and must be one that the
+    // mirror leaves alone. Stripes have colours for eight roots, and from degree 40 on the threshold reaches
+    // from one root to the next. Biomorphs, the potential and the inside colourings of orbit values give a
+    // pixel that found its root, or none, another colour.
     const coloring_settings& coloring = calc.settings.coloring;
-    const bool keeps_root_colors = coloring.biomorph == -1 && !calc.image.potential_active &&
-                                   coloring.inside != inside_coloring::star_trail &&
-                                   coloring.inside != inside_coloring::epsilon_cross;
+    const int root_colors = striped ? 16 : degree;
+    const auto left_alone = [root_colors](std::optional<int> color) {
+        return color && (*color <= 1 || *color > root_colors);
+    };
+    const std::optional<int> inside_color =
+        coloring.inside == inside_coloring::maxiter
+            ? std::optional(fold_color(calc.settings.iteration.maxiter, calc.image.num_colors))
+            : plain_color(coloring.inside);
+    const bool keeps_root_colors =
+        coloring.biomorph == -1 && !calc.image.potential_active && left_alone(inside_color) &&
+        (!plain_color(coloring.outside) || left_alone(plain_color(coloring.outside)));
     const bool colors_name_roots = degree <= (striped ? 8 : 39) && keeps_root_colors;
-    return {.calc_symmetry = colors_name_roots ? newton_symmetry(degree) : symmetry_code::none,
+    return {.calc_symmetry = colors_name_roots ? symmetry_code::x_axis : symmetry_code::none,
             .basins = {degree, striped},
             .routine = make_orbit_routine<plain_per_pixel_float>(step)};
 }
