@@ -155,6 +155,10 @@ std::optional<image_parameters> locate_in_targa(byte_span file) {
 
 void append_parameter_blocks(bytes& out, fractal_info info, byte_span resume_data) {
     user_settings& settings = info.settings;
+    // The rows that a later run adds are made with the settings that the file gives, which must then be
+    // those of the rows that are there.
+    if (info.calc_state == image_status::resumable && !holds_limits(info))
+        info.calc_state = image_status::not_resumable;
     const std::size_t start = out.size();
     if (info.calc_state == image_status::resumable && !resume_data.empty())
         put_extension_block(out, block_number::resume_data, resume_data);
