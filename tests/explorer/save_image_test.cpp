@@ -108,7 +108,8 @@ TEST_F(saving, an_interrupted_image_is_finished_by_another_run) {
     }
 }
 
-// The file holds each limit up to 65535, and the rows that a later run adds would be made at what it holds.
+// The file holds the iteration limit and the bailout up to 65535 and the limits of ranges up to 65534. The
+// rows that a later run adds would be made with what it holds.
 TEST_F(saving, an_image_with_limits_beyond_the_file_is_saved_as_one_that_cannot_be_resumed) {
     struct limits {
         const char* options;
@@ -117,6 +118,8 @@ TEST_F(saving, an_image_with_limits_beyond_the_file_is_saved_as_one_that_cannot_
     const std::pair<limits, limits> cases[] = {
         {{"maxiter=100000", 0}, {"maxiter=65535", 0}},
         {{"", 100000}, {"", 65535}},
+        {{"passes=1 maxiter=65535 ranges=0/70000/80000", 0},
+         {"passes=1 maxiter=65535 ranges=0/65534/65534", 0}},
     };
     for (const auto& [given, held] : cases) {
         SCOPED_TRACE(fmt::format("{} bailout={}", given.options, given.bailout));
