@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace varquin {
 namespace {
@@ -112,6 +113,19 @@ struct field_writer {
     }
 };
 
+// A limit is held as it is only if it fits its field.
+struct limit_checker {
+    bool& fits;
+
+    template <class Stored, class... Members>
+    void operator()(int, Stored, const Members&... members) {
+        if constexpr (std::is_same_v<Stored, std::uint16_t>)
+            fits = fits && (std::in_range<Stored>(members) && ...);
+    }
+
+    void constant(std::int16_t, int) {}
+};
+
 struct field_reader {
     byte_reader& in;
     const int& version; // which is itself read on the way
@@ -135,6 +149,12 @@ bytes to_file_form(const fractal_info& info) {
     bytes record(fractal_info_signature.begin(), fractal_info_signature.end());
     convert_fractal_info(info, field_writer{record});
     return record;
+}
+
+bool holds_limits(const fractal_info& info) {
+    bool fits = true;
+    convert_fractal_info(info, limit_checker{fits});
+    return fits;
 }
 
 fractal_info from_file_form(byte_span record, const user_settings& base) {

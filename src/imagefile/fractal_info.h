@@ -34,6 +34,10 @@ struct fractal_info {
 
 bytes to_file_form(const fractal_info& info);
 
+// Whether the file form holds the iteration limit, the bailout and the sizes as they are, rather than the
+// nearest values that fit.
+bool holds_limits(const fractal_info& info);
+
 // What the record's version does not have yet keeps its value from `base`. The values are not checked, except
 // that an infinity or not-a-number is read as 0.
 fractal_info from_file_form(byte_span record, const user_settings& base = {});

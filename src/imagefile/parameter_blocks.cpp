@@ -48,6 +48,11 @@ bytes pack_ranges(const std::vector<int>& ranges) {
     return data;
 }
 
+// Whether the block keeps each limit as it is, rather than the highest one below the mark.
+bool holds_ranges(const std::vector<int>& ranges) {
+    return std::ranges::all_of(ranges, [](int value) { return value < stripe_mark; });
+}
+
 std::vector<int> unpack_ranges(byte_span data) {
     std::vector<int> ranges;
     for (byte_reader reader(data); reader.remaining() >= sizeof stripe_mark;) {
@@ -155,6 +160,11 @@ std::optional<image_parameters> locate_in_targa(byte_span file) {
 
 void append_parameter_blocks(bytes& out, fractal_info info, byte_span resume_data) {
     user_settings& settings = info.settings;
+    // The rows that a later run adds are made with the settings that the file gives, which must then be
+    // those of the rows that are there.
+    if (info.calc_state == image_status::resumable &&
+        !(holds_limits(info) && holds_ranges(settings.coloring.ranges)))
+        info.calc_state = image_status::not_resumable;
     const std::size_t start = out.size();
     if (info.calc_state == image_status::resumable && !resume_data.empty())
         put_extension_block(out, block_number::resume_data, resume_data);

@@ -1,3 +1,4 @@
+#include "explorer/image_info.h"
 #include "explorer/load_image.h"
 #include "explorer/save_image.h"
 #include "explorer/zoom.h"
@@ -7,6 +8,7 @@
 namespace varquin {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -103,6 +105,42 @@ TEST_F(saving, an_interrupted_image_is_finished_by_another_run) {
         ASSERT_EQ(second.status(), image_status::resumable) << options;
         EXPECT_EQ(second.draw(), whole.shown()) << options;
         EXPECT_LT(second.user.polls - small_canvas.height, whole.user.polls * 0.9) << options;
+    }
+}
+
+// The file holds the iteration limit and the bailout up to 65535 and the limits of ranges up to 65534. The
+// rows that a later run adds would be made with what it holds.
+TEST_F(saving, an_image_with_limits_beyond_the_file_is_saved_as_one_that_cannot_be_resumed) {
+    struct limits {
+        const char* options;
+        int bailout; // which only the dialog or an entry can set so high
+    };
+    const std::pair<limits, limits> cases[] = {
+        {{"maxiter=100000", 0}, {"maxiter=65535", 0}},
+        {{"", 100000}, {"", 65535}},
+        {{"passes=1 maxiter=65535 ranges=0/70000/80000", 0},
+         {"passes=1 maxiter=65535 ranges=0/65534/65534", 0}},
+    };
+    for (const auto& [given, held] : cases) {
+        SCOPED_TRACE(fmt::format("{} bailout={}", given.options, given.bailout));
+        test_program whole(fmt::format("inside=maxiter {}", held.options), small_canvas);
+        whole.state.settings.iteration.bailout = held.bailout;
+        const picture at_file_limits = whole.draw();
+        test_program first(fmt::format("inside=maxiter {}", given.options), small_canvas);
+        first.state.settings.iteration.bailout = given.bailout;
+        first.draw_until_key(5);
+        ASSERT_EQ(first.status(), image_status::resumable);
+        save_image(first.state, "half.gif");
+        EXPECT_EQ(first.status(), image_status::resumable);
+
+        test_program second;
+        load(second, "half.gif");
+        EXPECT_EQ(second.status(), image_status::not_resumable);
+        EXPECT_THAT(image_info_lines(second.state), Contains("Status: interrupted, non-resumable"));
+        second.draw();
+        EXPECT_THAT(second.user.messages, Contains(HasSubstr("cannot be resumed")));
+        clear_screen(second.state);
+        EXPECT_EQ(second.draw(), at_file_limits);
     }
 }
 
