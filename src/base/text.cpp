@@ -28,6 +28,17 @@ std::optional<Number> take_number(std::string_view& text) {
     return value;
 }
 
+// Of a line longer than `width`, the part that goes on the first line of its own.
+std::size_t first_line_length(std::string_view line, std::size_t width) {
+    if (const std::size_t gap = line.find_last_of(" /", width - 1); gap != std::string_view::npos)
+        return gap + 1;
+    // A word longer than a line is cut, but not inside a UTF-8 character.
+    std::size_t length = width;
+    while (length > 1 && (static_cast<unsigned char>(line[length]) & 0xc0) == 0x80)
+        --length;
+    return length;
+}
+
 } // namespace
 
 std::string lowercase_string(std::string_view text) {
@@ -51,6 +62,21 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
         pieces.push_back(text.substr(0, end));
     }
     return pieces;
+}
+
+std::string break_lines(std::string_view text, std::size_t width) {
+    width = std::max<std::size_t>(width, 1);
+    std::string broken;
+    for (std::string_view line : split(text, '\n')) {
+        while (line.size() > width) {
+            const std::size_t length = first_line_length(line, width);
+            broken.append(line.substr(0, length)) += '\n';
+            line.remove_prefix(length);
+        }
+        broken.append(line) += '\n';
+    }
+    broken.pop_back();
+    return broken;
 }
 
 std::optional<std::int64_t> take_integer(std::string_view& text) {

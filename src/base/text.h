@@ -19,6 +19,10 @@ bool compare_names(std::string_view a, std::string_view b);
 // The pieces between the separators, empty ones included.
 std::vector<std::string_view> split(std::string_view text, char separator);
 
+// Adds line breaks so that no line is longer than `width` bytes: after the last '/' or blank that lets a line
+// fit, and inside a word that is longer than a line. Taking the added breaks out again gives the text.
+std::string break_lines(std::string_view text, std::size_t width);
+
 // These read the number that the text starts with, after white space, and remove it from the text. A text
 // without one is left alone; "nan", "inf" and values out of range are not numbers.
 std::optional<std::int64_t> take_integer(std::string_view& text);

@@ -1,5 +1,6 @@
 #include "toolkit/message_boxes.h"
 
+#include "base/text.h"
 #include "image/geometry.h"
 
 #include <Xm/MessageB.h>
@@ -32,6 +33,16 @@ void center_dialog_callback(const application& app, Widget dialog) {
                         {XmNy, place(area.y, area.height, size.height, screen->height)}});
 }
 
+// A long name or path would make a box wider than the screen and cut it off. Lines are broken at half the
+// screen's width, counted in letters as wide as a 'W' of the message's font, one of its widest: with its
+// symbol, margins and frame, the box then stays well inside any screen, in whatever font the user has set.
+void set_message(Widget box, std::string_view text) {
+    const auto font =
+        get_value<XmRenderTable>(XmMessageBoxGetChild(box, XmDIALOG_MESSAGE_LABEL), XmNrenderTable);
+    const int letter = std::max<int>(XmStringWidth(font, to_compound("W").get()), 1);
+    set_values(box, {{XmNmessageString, break_lines(text, XtScreen(box)->width / 2 / letter)}});
+}
+
 void remove_button(Widget box, const char* name) {
     XtUnmanageChild(XtNameToWidget(box, name));
 }
@@ -52,7 +63,7 @@ void show_notice(application& app, widget_creator creator, const char* name, con
         if (!offers_help)
             remove_button(box, "Help");
     }
-    set_values(box, {{XmNmessageString, text}});
+    set_message(box, text);
     pop_up(box);
 }
 
@@ -63,7 +74,8 @@ answer wait_for_reply(application& app, Widget box, std::string_view text, answe
     on(box, XmNokCallback, [reply] { *reply = answer::ok; });
     on(box, XmNcancelCallback, [reply, on_close] { *reply = on_close; });
     on_window_close(XtParent(box), [reply, on_close] { *reply = on_close; });
-    set_values(box, {{XmNmessageString, text}, {XmNokLabelString, "Ok"}});
+    set_message(box, text);
+    set_values(box, {{XmNokLabelString, "Ok"}});
 
     pop_up(box);
     app.run_until([&] { return reply->has_value(); });

@@ -1,4 +1,5 @@
-// The five boxes through which every message reaches the user.
+// The five boxes through which every message reaches the user. A line too long for the screen is broken, a
+// path after a '/'.
 #pragma once
 
 #include "image/host.h"

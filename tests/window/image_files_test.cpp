@@ -47,6 +47,26 @@ TEST_F(image_files, saving_asks_about_the_name_that_the_file_will_really_have) {
     EXPECT_EQ(read_with_giflib("pic.gif").images.at(0), draw(""));
 }
 
+TEST_F(image_files, a_long_missing_name_is_shown_whole_in_a_box_well_inside_the_screen) {
+    std::string name = scratch.path() / "pictures";
+    while (name.size() < 220)
+        name += "/not_there";
+    name += "/lost.gif";
+    running_program program;
+    choose_file(program, "r", "load_image_fsb", name);
+
+    std::string text = program.text("modal_dialog");
+    // A box that is too wide is cut to the screen's width, and so is its text.
+    const rectangle screen{0, 0, 1280, 1024}; // of the test server
+    const rectangle box = program.facts("modal_dialog").place;
+    EXPECT_EQ(intersection(screen, box), box);
+    EXPECT_LT(box.width, screen.width * 3 / 4);
+    std::erase(text, '\n');
+    EXPECT_EQ(text, "Can't open \"" + name + "\".");
+    program.click("modal_dialog.OK");
+    EXPECT_FALSE(program.is_shown("modal_dialog"));
+}
+
 TEST_F(image_files, the_window_follows_each_loaded_image_even_when_the_menu_bar_wraps) {
     const picture narrow = saved_picture("narrow.gif", "type=julia", {200, 150});
     const picture wide = saved_picture("wide.gif", "", {700, 300});
