@@ -72,6 +72,8 @@ canvas_view::canvas_view(application& app, explorer& state) : app_(app), state_(
         repaint({event.xexpose.x, event.xexpose.y, event.xexpose.width, event.xexpose.height});
     });
     app.on_idle([this] { refresh(); });
+    // A job stops for a key typed into any window of the program.
+    report_key_presses_of_every_window(app.toplevel());
 }
 
 void canvas_view::start(bool private_colormap) {

@@ -1,11 +1,24 @@
 #include "display/key_events.h"
 
+#include <X11/StringDefs.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
 
 namespace varquin {
+namespace {
+
+void pass_over(Widget, XtPointer, XEvent*, Boolean*) {}
+
+void report_key_presses(Widget widget) {
+    // Only these are given the focus. The handler does nothing: the key poll takes the presses from the
+    // queue, and while the program is idle the toolkit passes them on to the widget with the focus.
+    if (XtIsWMShell(widget))
+        XtAddEventHandler(widget, KeyPressMask, False, pass_over, nullptr);
+}
+
+} // namespace
 
 key_event decode_key(XKeyEvent event) {
     KeySym key = NoSymbol;
@@ -29,6 +42,16 @@ keysym take_key_press(Display* display) {
             return key;
     }
     return no_key;
+}
+
+void report_key_presses_of_every_window(Widget toplevel) {
+    report_key_presses(toplevel);
+    XtAddCallback(
+        XtHooksOfDisplay(XtDisplay(toplevel)), XtNcreateHook,
+        [](Widget, XtPointer, XtPointer call) {
+            report_key_presses(static_cast<XtCreateHookData>(call)->widget);
+        },
+        nullptr);
 }
 
 } // namespace varquin

@@ -111,6 +111,29 @@ TEST_F(main_window, the_picture_grows_until_a_key_and_can_be_continued) {
     }
 }
 
+TEST_F(main_window, a_key_stops_the_picture_from_a_notice_that_opened_with_it) {
+    // The notice takes the focus. With the pointer away from it, the server sends the keys to its shell.
+    for (const bool over_canvas : {true, false}) {
+        running_program program("viewwindows=4.2/0.75/yes/30/20 passes=1 periodicity=no maxiter=2000000000");
+        const rectangle canvas = program.facts("canvas").place;
+        const x_window main_shell = program.facts("main_window").shell;
+        program.server().move_pointer(over_canvas ? point{canvas.x + 10, canvas.y + 10} : point{1270, 1010});
+        program.start_with_key("d");
+        x_window focus = main_shell;
+        ASSERT_TRUE(eventually([&] {
+            focus = program.server().focused_window();
+            return focus != main_shell && focus != 0;
+        }));
+        program.server().key("Escape");
+        ASSERT_TRUE(program.settles_within(std::chrono::seconds(20)))
+            << "still drawing; over the canvas: " << over_canvas;
+        EXPECT_EQ(program.status(), image_status::resumable);
+        const widget_facts notice = program.facts("inform_dialog");
+        EXPECT_EQ(notice.shell, focus);
+        EXPECT_EQ(notice.text, "View window too small; using full screen.");
+    }
+}
+
 TEST_F(main_window, resizing_clears_it_unless_told_otherwise) {
     running_program program;
     const auto resize_canvas_to = [&](extent size) {

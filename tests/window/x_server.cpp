@@ -187,6 +187,13 @@ void x_server::focus(x_window window) {
     XSync(display_, False);
 }
 
+x_window x_server::focused_window() {
+    Window window = None;
+    int revert_to = 0;
+    XGetInputFocus(display_, &window, &revert_to);
+    return window == PointerRoot ? None : window;
+}
+
 void x_server::raise(x_window window) {
     // The window manager's frame is raised directly, so that it has happened when this returns.
     for (Window root = None, parent = None; true; window = parent) {

@@ -76,6 +76,8 @@ public:
     void set_button(int button, bool down);
 
     void focus(x_window window);
+    // The window that has the keyboard focus, which the window manager may have chosen; 0 for none.
+    x_window focused_window();
     void raise(x_window window);
     void move(x_window window, point on_screen);
     void resize(x_window window, extent size);
