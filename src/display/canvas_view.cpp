@@ -295,7 +295,14 @@ void canvas_view::invert_box(const drawn_box& box, const std::optional<rectangle
 
     const auto [left, top] = box.outline.top_left;
     const auto [right, bottom] = box.outline.bottom_right;
-    XDrawRectangle(display, window, zoom_gc_, left, top, right - left, bottom - top);
+    // Some servers draw the first corner of a closed outline twice, which leaves it as it was, when part of
+    // the window is covered or the outline runs off it, and once otherwise. Ending just below that corner
+    // inverts every pixel once, so that the box is erased however much of the window could be seen when it
+    // was drawn.
+    const auto at = [](int x, int y) { return XPoint{static_cast<short>(x), static_cast<short>(y)}; };
+    XPoint outline[] = {at(left, top), at(right, top), at(right, bottom), at(left, bottom),
+                        at(left, top + 1)};
+    XDrawLines(display, window, zoom_gc_, outline, std::size(outline), CoordModeOrigin);
     if (const std::optional<extent> handle = box.outline.handle_size) {
         for (const int y : {top + handle->height, bottom - handle->height})
             XDrawLine(display, window, zoom_gc_, left + 1, y, right - 1, y);

@@ -156,6 +156,20 @@ TEST_F(color_window, the_pick_circle_shows_where_neighbouring_cells_are_alike) {
     expect_circle_at_centre(plain, program.capture());
 }
 
+TEST_F(color_window, the_pick_circle_keeps_the_zoom_box_whole_and_leaves_no_trace_of_it) {
+    running_program program;
+    program.key("d");
+    const screenshot plain = program.capture();
+    program.drag("canvas", {100, 100}, {300, 200});
+    const screenshot boxed = program.capture();
+    open_editor(program);
+    // The piece of the canvas under the circle is painted afresh, and the box's corner drawn again.
+    program.click_at("canvas", {102, 102});
+    EXPECT_EQ(program.capture()(100, 100), boxed(100, 100));
+    program.choose("zoom_cancel_btn");
+    EXPECT_EQ(program.capture()(100, 100), plain(100, 100));
+}
+
 TEST_F(color_window, the_range_menu_works_on_the_clicked_range_and_can_be_undone) {
     running_program program("map=numbered.map");
     open_editor(program);

@@ -1,5 +1,6 @@
 #include "window/running_program.h"
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 
 namespace varquin {
@@ -27,7 +28,7 @@ TEST_F(main_window, shows_the_picture_in_its_colours_and_again_after_being_hidde
 }
 
 TEST_F(main_window, works_on_displays_of_other_depths) {
-    const std::pair<const char*, int> displays[] = {{"", 8}, {"-private", 8}, {"", 16}, {"", 30}};
+    const std::pair<std::string, int> displays[] = {{"", 8}, {"-private", 8}, {"", 16}, {"", 30}};
     for (const auto& [option, depth] : displays) {
         running_program program(std::string("maxiter=30 ") + option, {depth});
         program.key("d");
@@ -59,8 +60,13 @@ TEST_F(main_window, a_box_is_zoomed_into_and_the_history_leads_back) {
     EXPECT_TRUE(program.facts("prev_img_submenu_btn_10").managed);
 }
 
-TEST_F(main_window, a_box_survives_a_repaint_and_leaves_no_trace) {
-    running_program program;
+// The box inverts pixel values, which stand for colour cells on 8 bits. There the colour dialog also leaves
+// the canvas partly covered while the box changes its colour.
+struct box_on_display : main_window, testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(box_on_display, a_box_survives_a_repaint_and_leaves_no_trace) {
+    const auto& [option, depth] = GetParam();
+    running_program program(option, {depth});
     program.key("d");
     const screenshot first = program.capture();
     program.drag("canvas", {100, 100}, {124, 200});
@@ -79,6 +85,14 @@ TEST_F(main_window, a_box_survives_a_repaint_and_leaves_no_trace) {
     program.choose("zoom_cancel_btn");
     EXPECT_TRUE(eventually([&] { return program.capture() == first; }));
 }
+
+const std::pair<std::string, int> box_displays[] = {{"", 24}, {"-private", 8}, {"", 8}};
+
+INSTANTIATE_TEST_SUITE_P(depth, box_on_display, testing::ValuesIn(box_displays),
+                         [](const testing::TestParamInfo<std::pair<std::string, int>>& instance) {
+                             return fmt::format("{}_{}", instance.param.second,
+                                                instance.param.first.empty() ? "shared" : "private");
+                         });
 
 TEST_F(main_window, the_pan_box_moves_the_picture) {
     running_program program;
