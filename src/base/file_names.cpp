@@ -1,5 +1,6 @@
 #include "base/file_names.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace varquin {
@@ -36,6 +37,13 @@ std::string shipped_data_directory() {
     const fs::path prefix = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path();
     const std::string installed = prefix / "share" / "varquin";
     return is_directory(installed) ? installed : VARQUIN_SOURCE_DATA;
+}
+
+bool is_shipped_file(const std::string& path) {
+    std::error_code ignored;
+    const fs::path shipped = fs::weakly_canonical(shipped_data_directory(), ignored);
+    const fs::path file = fs::weakly_canonical(fs::absolute(path, ignored), ignored);
+    return !shipped.empty() && std::ranges::mismatch(shipped, file).in1 == shipped.end();
 }
 
 std::string resolve_file_path(const std::string& name, const std::string& fractdir) {

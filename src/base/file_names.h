@@ -19,6 +19,9 @@ std::string_view path_extension(std::string_view path);
 // Where the help texts, colour maps and samples that came with this build or installation are.
 std::string shipped_data_directory();
 
+// Whether the path leads into `shipped_data_directory`, where the user's own files do not belong.
+bool is_shipped_file(const std::string& path);
+
 // The path under which a data file is read: as given, else in `fractdir`, else among the shipped files.
 // When it is nowhere, the result is the path in `fractdir`.
 std::string resolve_file_path(const std::string& name, const std::string& fractdir);

@@ -26,6 +26,19 @@ TEST(file_names, an_output_name_avoids_existing_files_unless_they_may_be_overwri
     EXPECT_EQ(unique_output_name("./fract001", ".gif", true), "./fract001.gif");
 }
 
+TEST(file_names, a_path_into_the_shipped_files_is_told_from_the_users_own) {
+    const scratch_directory scratch;
+    const std::string shipped = shipped_data_directory();
+    std::filesystem::create_directory_symlink(shipped, "link");
+    for (const auto& [path, is_shipped] : {std::pair<std::string, bool>(shipped, true),
+                                           {shipped + "/help/../new.map", true},
+                                           {std::filesystem::relative(shipped) / "quilvern.par", true},
+                                           {"link/ember.map", true},
+                                           {shipped + "x/quilvern.par", false},
+                                           {"quilvern.par", false}})
+        EXPECT_EQ(is_shipped_file(path), is_shipped) << path;
+}
+
 TEST(files, a_failed_write_leaves_the_old_file_and_nothing_else) {
     const scratch_directory scratch;
     write_text("kept", "old");

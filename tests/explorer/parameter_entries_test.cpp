@@ -183,14 +183,15 @@ TEST_F(parameter_entries, palettes_come_back_within_a_step_in_lines_of_at_most_7
 
 TEST_F(parameter_entries, every_sample_draws_without_complaint) {
     recording_host user;
-    const auto samples = [&](const char* file) {
-        return list_entries_to_load(shipped_data_directory() + file, user).value();
+    const auto samples = [&](const std::string& file) {
+        return list_entries_to_load(resolve_file_path(file, scratch.path()), user).value();
     };
     std::vector<std::string> entries;
-    const entry_list images = samples("/varquin.par");
+    // The images are in the file that the box of parameter files offers first.
+    const entry_list images = samples(program_settings{}.command_file);
     for (const std::string& name : images.sorted_names())
         entries.emplace_back(*images.last_named(name));
-    for (const std::string& name : samples("/varquin.frm").sorted_names())
+    for (const std::string& name : samples("varquin.frm").sorted_names())
         entries.push_back("t { type=formula formulafile=varquin.frm formulaname=" + name + " }");
 
     for (const std::string& entry : entries) {

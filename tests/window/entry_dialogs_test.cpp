@@ -1,3 +1,4 @@
+#include "base/file_names.h"
 #include "window/running_program.h"
 
 namespace varquin {
@@ -71,6 +72,27 @@ TEST_F(entry_dialogs, the_file_boxes_start_with_the_names_that_the_options_gave)
     program.server().type("other");
     program.settle();
     EXPECT_EQ(program.text("save_image_fsb.Text"), "other");
+}
+
+TEST_F(entry_dialogs, the_samples_are_offered_for_loading_and_the_users_own_directory_for_saving) {
+    // The user's own directory is both the current and the home directory here.
+    for (const std::string& fractdir : {std::string(), shipped_data_directory()}) {
+        if (!fractdir.empty())
+            setenv("VARQUINDIR", fractdir.c_str(), 1);
+        running_program program("@quilvern.par/Seahorse");
+        unsetenv("VARQUINDIR");
+        program.choose("load_saved_par_btn");
+        program.click("saved_cmd_fsb.OK");
+        EXPECT_THAT(program.text("command_selection_dialog.ItemsList"), HasSubstr("Seahorse\n")) << fractdir;
+        program.click("command_selection_dialog.Cancel");
+
+        program.key("b");
+        EXPECT_EQ(program.text("save_par_fsb.Text"), "") << fractdir;
+        EXPECT_EQ(program.text("save_par_fsb.DirText"), scratch.path().string() + '/') << fractdir;
+        program.click("save_par_fsb.Cancel");
+        program.key("m");
+        EXPECT_EQ(program.text("save_palette_fsb.DirText"), scratch.path().string() + '/') << fractdir;
+    }
 }
 
 TEST_F(entry_dialogs, a_verbose_save_asks_at_each_step_and_can_point_to_a_map) {

@@ -8,6 +8,7 @@
 #include <Xm/Text.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fnmatch.h>
 #include <map>
@@ -27,18 +28,28 @@ bool holds_a_match(const std::string& directory, const char* pattern) {
     return false;
 }
 
-// A user who has no maps or definitions of their own yet is shown the shipped ones.
+// A user who has no maps or definitions of their own yet is shown the shipped ones. A box that saves starts
+// in the data directory, or in the home directory when the data directory is among the shipped files.
 std::string first_directory(const file_box& box, const std::string& fractdir) {
+    if (box.use == file_use::write) {
+        const char* home = std::getenv("HOME");
+        return home && is_shipped_file(fractdir) ? home : fractdir;
+    }
     const std::string shipped = shipped_data_directory();
     const bool only_shipped = !holds_a_match(fractdir, box.pattern) && holds_a_match(shipped, box.pattern);
-    return box.use == file_use::read && only_shipped ? shipped : fractdir;
+    return only_shipped ? shipped : fractdir;
 }
 
 // A file that the name already leads to is offered by its full path, since the box looks in a directory of
-// its own.
-std::string first_name(const program_settings& program, std::string program_settings::*name) {
-    const std::string path = resolve_file_path(program.*name, program.fractdir);
-    return file_exists(path) ? std::filesystem::absolute(path).lexically_normal().string() : program.*name;
+// its own. A box that saves offers no shipped file, nor its name: the user's file of that name would hide it.
+std::string first_name(const program_settings& program, const file_box& box) {
+    const std::string& name = program.*box.first_name;
+    const std::string path = resolve_file_path(name, program.fractdir);
+    if (!file_exists(path))
+        return name;
+    if (box.use == file_use::write && is_shipped_file(path))
+        return {};
+    return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 } // namespace
@@ -57,7 +68,7 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
     selection_box& dialog = entry->second;
     Widget name_field = XtNameToWidget(dialog.widget(), "Text");
     if (is_new && box.first_name)
-        set_typed_text(name_field, first_name(work.state.settings.program, box.first_name));
+        set_typed_text(name_field, first_name(work.state.settings.program, box));
     // Files may have come and gone since it was last open.
     if (!is_new) {
         const std::string selection = typed_text(name_field);
