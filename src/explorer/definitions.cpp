@@ -58,24 +58,28 @@ std::string_view text_between(std::string_view text, char open, char close) {
     return text.substr(0, text.find(close));
 }
 
-// The lines without their indentation. The first is padded, so that the dialog keeps its width from one entry
-// to the next, and a very long body is cut, so that the dialog's buttons stay on the screen.
+// Every line without its indentation, and ended by a line feed. The first is padded, so that the dialog keeps
+// its width from one entry to the next.
 std::string body_for_display(std::string_view entry, std::size_t max_length) {
-    constexpr std::size_t max_lines = 24;
-    constexpr std::size_t max_columns = 160;
-    std::string body(text_between(entry, '{', '}').substr(0, max_length));
-    std::erase(body, '\r');
+    // A carriage return ends a line, alone or with a line feed after it.
+    std::string body;
+    for (const char c : text_between(entry, '{', '}').substr(0, max_length)) {
+        if (c != '\n' || !body.ends_with('\r'))
+            body += c;
+    }
+    std::ranges::replace(body, '\r', '\n');
     std::ranges::replace(body, '\t', ' ');
+    // The character after the "{" is normally the end of the name line, but a comment there is kept.
+    if (!body.starts_with(';'))
+        body.erase(0, 1);
 
+    std::vector<std::string_view> lines = split(body, '\n');
+    if (lines.size() > 1 && lines.back().empty())
+        lines.pop_back();
     std::string shown;
-    std::size_t count = 0;
-    for (std::string_view line : split(body, '\n')) {
-        line = line.substr(std::min(line.find_first_not_of(' '), line.size()), max_columns);
-        if (count == 0 && line.empty())
-            continue;
-        if (++count > max_lines)
-            return shown + "...\n";
-        shown += fmt::format("{:{}}\n", line, count == 1 ? 79 : 1);
+    for (std::string_view line : lines) {
+        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+        shown += fmt::format("{:{}}\n", line, shown.empty() ? 79 : 0);
     }
     return shown;
 }

@@ -155,6 +155,36 @@ TEST_F(entry_dialogs, an_ifs_entry_decides_between_the_two_types) {
     EXPECT_EQ(program.text("ifs_selection_error_dialog"), "IFS parameter set comment does not exist.");
 }
 
+TEST_F(entry_dialogs, a_long_entry_is_shown_whole_and_scrolls_within_the_screen) {
+    std::string maps;
+    for (int map = 1; map <= 30; ++map)
+        maps += fmt::format("  .1 0 0 .1 {} 0 .03\n", map);
+    std::string digits;
+    for (int row = 0; row < 400; ++row)
+        digits += "1\n";
+    write_text("t.ifs", "many {\n" + maps + "}\ntall {\n" + digits + "}\n");
+    running_program program;
+    choose_type(program, "ifs");
+    reply(program, "ifs_file_fsb", scratch.path() / "t.ifs");
+    EXPECT_THAT(program.text("ifs_label"), HasSubstr("\n.1 0 0 .1 29 0 .03\n.1 0 0 .1 30 0 .03\n"));
+    // A scroll bar that is not needed is moved out of the window.
+    const auto scrolls = [&program] {
+        const std::string window = "ifs_selection_dialog.preview_window";
+        const rectangle bar = program.facts(window + ".VertScrollBar").place;
+        return program.facts(window).place.contains({bar.x, bar.y});
+    };
+    EXPECT_FALSE(scrolls());
+
+    program.type("ifs_selection_dialog.Text", "tall");
+    EXPECT_EQ(std::ranges::count(program.text("ifs_label"), '\n'), 406);
+    EXPECT_TRUE(scrolls());
+    const rectangle dialog = program.facts("ifs_selection_dialog").place;
+    const rectangle ok = program.facts("ifs_selection_dialog.OK").place;
+    EXPECT_GE(dialog.y, 0);
+    EXPECT_LE(ok.y + ok.height, dialog.y + dialog.height);
+    EXPECT_LE(dialog.y + dialog.height, 1024);
+}
+
 TEST_F(entry_dialogs, the_file_of_a_named_definition_is_asked_for_without_its_entries) {
     write_text("t.l", "k {\nangle 6\naxiom f\nf=f+f--f+f\n}");
     running_program program("type=lsystem lname=k");

@@ -4,9 +4,11 @@
 #include "dialogs/file/entry_dialog.h"
 #include "dialogs/file/file_boxes.h"
 #include "dialogs/parameters/type_param_dialog.h"
+#include "image/geometry.h"
 #include "toolkit/message_boxes.h"
 
 #include <Xm/Label.h>
+#include <Xm/ScrolledW.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -47,25 +49,65 @@ std::string initial_name(const std::vector<std::string>& names, const definition
     return found == names.end() ? names.front() : *found;
 }
 
-// The preview keeps its text while the field holds no entry's name. It is always as tall as for the longest
-// entry, so that the list stays in place under the pointer.
-void add_preview(entry_dialog& dialog, definition_kind kind, entry_list entries) {
-    std::ptrdiff_t lines = 0;
-    for (const std::string& name : entries.sorted_names())
-        lines = std::max(lines, std::ranges::count(
-                                    describe_definition(kind, name, *entries.first_in_any_case(name)), '\n'));
+// What the window manager's frame of a dialog takes of the screen's width and of its height.
+constexpr int frame_room = 48;
 
-    Widget preview = create(XmCreateLabel, dialog.widget(), description_of(kind).preview_name,
-                            {{XmNalignment, XmALIGNMENT_BEGINNING}});
-    set_values(XtParent(dialog.widget()), {{XmNallowShellResize, True}});
+// The room beside the view that a scroll bar of the window takes when it is shown.
+int bar_room(Widget window, const char* bar_name, const char* thickness) {
+    Widget bar = get_value<Widget>(window, bar_name);
+    // The window then also keeps the bar's highlight around its view.
+    return get_value<Dimension>(window, XmNspacing) + get_value<Dimension>(bar, thickness) +
+           2 * get_value<Dimension>(bar, XmNhighlightThickness);
+}
+
+// The window is as large as the largest of the texts needs, so that the list stays in place under the
+// pointer, but no larger than the screen allows: a larger text scrolls.
+void fit_preview(Widget dialog, Widget window, Widget preview, const std::vector<std::string>& texts) {
+    extent text;
+    for (const std::string& shown : texts) {
+        set_values(preview, {{XmNlabelString, shown}});
+        text = {std::max<int>(text.width, get_value<Dimension>(preview, XmNwidth)),
+                std::max<int>(text.height, get_value<Dimension>(preview, XmNheight))};
+    }
+    const int border = 2 * get_value<Dimension>(window, XmNshadowThickness);
+    set_values(window, {{XmNwidth, text.width + border}, {XmNheight, text.height + border}});
+
+    XtWidgetGeometry wanted{};
+    XtQueryGeometry(dialog, nullptr, &wanted);
+    const Screen* screen = XtScreen(dialog);
+    const extent room{std::max(screen->width - frame_room - (wanted.width - text.width), 0),
+                      std::max(screen->height - frame_room - (wanted.height - text.height), 0)};
+    const int vertical = bar_room(window, XmNverticalScrollBar, XmNwidth);
+    const int horizontal = bar_room(window, XmNhorizontalScrollBar, XmNheight);
+    // Either bar takes room from the other direction.
+    bool down = false;
+    bool across = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        down = text.height + (across ? horizontal : 0) > room.height;
+        across = text.width + (down ? vertical : 0) > room.width;
+    }
+    const int width = across ? room.width : text.width + (down ? vertical : 0);
+    const int height = down ? room.height : text.height + (across ? horizontal : 0);
+    set_values(window, {{XmNwidth, width + border}, {XmNheight, height + border}});
+}
+
+// The preview keeps its text while the field holds no entry's name.
+void add_preview(entry_dialog& dialog, definition_kind kind, entry_list entries) {
+    std::vector<std::string> texts;
+    for (const std::string& name : entries.sorted_names())
+        texts.push_back(describe_definition(kind, name, *entries.first_in_any_case(name)));
+
+    Widget window = create(XmCreateScrolledWindow, dialog.widget(), "preview_window",
+                           {{XmNscrollingPolicy, XmAUTOMATIC}});
+    Widget preview = create_unmanaged(XmCreateLabel, window, description_of(kind).preview_name,
+                                      {{XmNalignment, XmALIGNMENT_BEGINNING}});
+    fit_preview(dialog.widget(), window, preview, texts);
+    XtManageChild(preview);
     Widget name_field = dialog.name_field();
     on(name_field, XmNvalueChangedCallback, [=, entries = std::move(entries)] {
         const std::string name = typed_text(name_field);
-        if (const std::optional<std::string_view> entry = entries.first_in_any_case(name)) {
-            std::string text = describe_definition(kind, name, *entry);
-            text.append(lines - std::ranges::count(text, '\n'), '\n');
-            set_values(preview, {{XmNlabelString, text}});
-        }
+        if (const std::optional<std::string_view> entry = entries.first_in_any_case(name))
+            set_values(preview, {{XmNlabelString, describe_definition(kind, name, *entry)}});
     });
 }
 
