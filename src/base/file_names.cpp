@@ -1,7 +1,9 @@
 #include "base/file_names.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fnmatch.h>
 
 namespace varquin {
 
@@ -44,6 +46,45 @@ bool is_shipped_file(const std::string& path) {
     const fs::path shipped = fs::weakly_canonical(shipped_data_directory(), ignored);
     const fs::path file = fs::weakly_canonical(fs::absolute(path, ignored), ignored);
     return !shipped.empty() && std::ranges::mismatch(shipped, file).in1 == shipped.end();
+}
+
+namespace {
+
+bool same_directory(const fs::path& one, const fs::path& other) {
+    std::error_code ignored;
+    return fs::equivalent(one, other, ignored);
+}
+
+} // namespace
+
+std::string own_files_directory(const std::string& fractdir) {
+    const char* home = std::getenv("HOME");
+    return home && is_shipped_file(fractdir) ? home : fractdir;
+}
+
+std::vector<std::string> shipped_files_listed_in(const std::string& directory, const std::string& pattern,
+                                                 const std::string& own_directory) {
+    std::vector<std::string> names;
+    const std::string shipped = shipped_data_directory();
+    if (!same_directory(directory, own_directory) || same_directory(directory, shipped))
+        return names;
+    std::error_code error;
+    std::error_code ignored;
+    for (fs::directory_iterator file(shipped, error), end; file != end; file.increment(error)) {
+        const std::string name = file->path().filename();
+        if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0 && file->is_regular_file(ignored) &&
+            !file_exists(directory + '/' + name))
+            names.push_back(name);
+    }
+    return names;
+}
+
+std::string chosen_file_path(const std::string& path, const std::string& own_directory) {
+    const fs::path chosen(path);
+    const std::string shipped = shipped_data_directory() + '/' + chosen.filename().string();
+    const bool listed_in_its_place =
+        !file_exists(path) && same_directory(chosen.parent_path(), own_directory) && is_regular_file(shipped);
+    return listed_in_its_place ? shipped : path;
 }
 
 std::string resolve_file_path(const std::string& name, const std::string& fractdir) {

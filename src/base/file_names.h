@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varquin {
 
@@ -21,6 +22,20 @@ std::string shipped_data_directory();
 
 // Whether the path leads into `shipped_data_directory`, where the user's own files do not belong.
 bool is_shipped_file(const std::string& path);
+
+// Where the user's own files are saved: `fractdir`, or the home directory when `fractdir` is among the
+// shipped files, which are never changed.
+std::string own_files_directory(const std::string& fractdir);
+
+// A name chosen among the user's own files is looked up there, and then among the shipped files. So a list of
+// the own directory also shows the shipped files that match the pattern and that no file of the user's hides.
+// For any other directory the list is empty.
+std::vector<std::string> shipped_files_listed_in(const std::string& directory, const std::string& pattern,
+                                                 const std::string& own_directory);
+
+// The file that a path chosen in a file box stands for: the file itself, else the shipped file that was
+// listed in its place.
+std::string chosen_file_path(const std::string& path, const std::string& own_directory);
 
 // The path under which a data file is read: as given, else in `fractdir`, else among the shipped files.
 // When it is nowhere, the result is the path in `fractdir`.

@@ -6,7 +6,13 @@
 namespace varquin {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::Not;
 
 TEST(file_names, the_next_name_keeps_its_length_where_it_can) {
     for (const auto& [name, next] : {std::pair("fract001.gif", "fract002.gif"),
@@ -37,6 +43,25 @@ TEST(file_names, a_path_into_the_shipped_files_is_told_from_the_users_own) {
                                            {shipped + "x/quilvern.par", false},
                                            {"quilvern.par", false}})
         EXPECT_EQ(is_shipped_file(path), is_shipped) << path;
+}
+
+TEST(file_names, the_users_own_directory_lists_the_shipped_files_that_none_of_theirs_hides) {
+    const scratch_directory scratch;
+    const std::string own = scratch.path();
+    const std::string shipped = shipped_data_directory();
+    write_text("ember.map", "");
+    std::filesystem::create_directory("sub");
+
+    const std::vector<std::string> listed = shipped_files_listed_in(own + '/', "*.map", own);
+    EXPECT_THAT(listed, AllOf(Contains("dusk.map"), Not(Contains("ember.map")), Each(EndsWith(".map"))));
+    EXPECT_THAT(shipped_files_listed_in("sub", "*.map", own), IsEmpty());
+    EXPECT_THAT(shipped_files_listed_in(shipped, "*.map", shipped), IsEmpty());
+
+    for (const auto& [path, opened] : {std::pair(own + "/dusk.map", shipped + "/dusk.map"),
+                                       {own + "/ember.map", own + "/ember.map"},
+                                       {own + "/sub/dusk.map", own + "/sub/dusk.map"},
+                                       {own + "/none.map", own + "/none.map"}})
+        EXPECT_EQ(chosen_file_path(path, own), opened) << path;
 }
 
 TEST(files, a_failed_write_leaves_the_old_file_and_nothing_else) {

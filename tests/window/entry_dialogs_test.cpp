@@ -1,5 +1,8 @@
 #include "base/file_names.h"
+#include "support/palettes.h"
 #include "window/running_program.h"
+
+#include <sstream>
 
 namespace varquin {
 namespace {
@@ -93,6 +96,90 @@ TEST_F(entry_dialogs, the_samples_are_offered_for_loading_and_the_users_own_dire
         program.key("m");
         EXPECT_EQ(program.text("save_palette_fsb.DirText"), scratch.path().string() + '/') << fractdir;
     }
+}
+
+// What a box that loads lists in the user's own directory: their files of the kind and the shipped ones, each
+// name once.
+std::string own_and_shipped_files(const std::string& extension) {
+    std::set<std::string> names;
+    for (const std::filesystem::path directory : {std::string("."), shipped_data_directory()})
+        for (const auto& file : std::filesystem::directory_iterator(directory))
+            if (file.path().extension() == extension)
+                names.insert(file.path().filename());
+    std::string list;
+    for (const std::string& name : names)
+        list += name + '\n';
+    return list;
+}
+
+color_table colors_of_map(const std::string& path) {
+    std::istringstream text(text_of(path));
+    color_table colors{};
+    for (rgb& color : colors) {
+        int red = 0, green = 0, blue = 0;
+        text >> red >> green >> blue;
+        color = {static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                 static_cast<std::uint8_t>(blue)};
+    }
+    return colors;
+}
+
+TEST_F(entry_dialogs, every_box_that_loads_lists_the_users_files_beside_the_shipped_ones) {
+    for (const char* name :
+         {"mine.map", "ember.map", "mine.par", "mine.gif", "mine.frm", "mine.ifs", "mine.l"})
+        write_text(name, "");
+    struct box_use {
+        std::function<void(running_program&)> open;
+        std::string box;
+        std::string extension;
+    };
+    const auto key = [](const char* chord) {
+        return [chord](running_program& program) { program.key(chord); };
+    };
+    const auto type = [](const char* name) {
+        return [name](running_program& program) { choose_type(program, name); };
+    };
+    const box_use uses[] = {{key("l"), "load_map_fsb", ".map"},
+                            {key("Shift+2"), "saved_cmd_fsb", ".par"},
+                            {key("r"), "load_image_fsb", ".gif"},
+                            {key("3"), "load_transform_fsb", ".gif"},
+                            {type("formula"), "formula_file_fsb", ".frm"},
+                            {type("ifs"), "ifs_file_fsb", ".ifs"},
+                            {type("lsystem"), "lsystem_file_fsb", ".l"}};
+    running_program program;
+    for (const box_use& use : uses) {
+        use.open(program);
+        EXPECT_EQ(program.text(use.box + ".ItemsList"), own_and_shipped_files(use.extension)) << use.box;
+        program.close_window(use.box);
+    }
+}
+
+TEST_F(entry_dialogs, a_name_chosen_in_a_box_that_loads_opens_the_users_file_else_the_shipped_one) {
+    const auto palette = [](running_program& program) {
+        return program.ask([](const explorer& state) { return state.colors.palette; });
+    };
+    const auto load_map = [](running_program& program, const std::string& name) {
+        program.key("l");
+        reply(program, "load_map_fsb", name);
+    };
+    running_program program;
+    load_map(program, "dusk.map");
+    EXPECT_EQ(palette(program), colors_of_map(shipped_data_directory() + "/dusk.map"));
+
+    // Saved in the same run, it hides the shipped map of that name from then on.
+    program.key("m");
+    reply(program, "save_palette_fsb", "ember.map");
+    load_map(program, "aurora.map");
+    EXPECT_EQ(palette(program), colors_of_map(shipped_data_directory() + "/aurora.map"));
+    program.key("l");
+    EXPECT_EQ(program.text("load_map_fsb.ItemsList"), own_and_shipped_files(".map"));
+    reply(program, "load_map_fsb", "ember.map");
+    EXPECT_EQ(palette(program), colors_of_map("ember.map"));
+    EXPECT_EQ(palette(program), colors_of_map(shipped_data_directory() + "/dusk.map"));
+
+    program.key("Shift+2");
+    reply(program, "saved_cmd_fsb", "quilvern.par");
+    EXPECT_THAT(program.text("command_selection_dialog.ItemsList"), HasSubstr("Seahorse\n"));
 }
 
 TEST_F(entry_dialogs, a_verbose_save_asks_at_each_step_and_can_point_to_a_map) {

@@ -8,36 +8,53 @@
 #include <Xm/Text.h>
 #include <fmt/core.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <filesystem>
-#include <fnmatch.h>
 #include <map>
+#include <vector>
 
 namespace varquin {
 namespace {
 
 using built_file_boxes = std::map<std::string, selection_box>;
 
-bool holds_a_match(const std::string& directory, const char* pattern) {
-    std::error_code error;
-    for (std::filesystem::directory_iterator file(directory, error), end; file != end;
-         file.increment(error)) {
-        if (fnmatch(pattern, file->path().filename().c_str(), 0) == 0)
-            return true;
-    }
-    return false;
+// A box that loads fills its list as Motif does, from the files of its directory, and in the user's own
+// directory adds the shipped files that none of theirs hides: the two kinds meet there, as they do when a
+// name is looked up.
+struct own_and_shipped_search {
+    XmSearchProc motif_search;
+    std::string own_directory;
+};
+
+void search_own_and_shipped(Widget box, XtPointer call) {
+    const auto& search = *get_value<own_and_shipped_search*>(box, XmNuserData);
+    search.motif_search(box, call);
+    const auto& wanted = *static_cast<XmFileSelectionBoxCallbackStruct*>(call);
+    std::vector<std::string> names =
+        shipped_files_listed_in(to_text(wanted.dir), to_text(wanted.pattern), search.own_directory);
+    if (names.empty())
+        return;
+    const auto listed = get_value<XmStringTable>(box, XmNfileListItems);
+    const int count = get_value<int>(box, XmNfileListItemCount);
+    for (int i = 0; i < count; ++i)
+        names.push_back(to_text(listed[i]));
+    std::ranges::sort(names);
+
+    std::vector<compound_string> owned;
+    std::vector<XmString> table;
+    for (const std::string& name : names)
+        table.push_back(owned.emplace_back(to_compound(name)).get());
+    set_values(
+        box,
+        {{XmNfileListItems, table.data()}, {XmNfileListItemCount, table.size()}, {XmNlistUpdated, True}});
 }
 
-// A user who has no maps or definitions of their own yet is shown the shipped ones. A box that saves starts
-// in the data directory, or in the home directory when the data directory is among the shipped files.
-std::string first_directory(const file_box& box, const std::string& fractdir) {
-    if (box.use == file_use::write) {
-        const char* home = std::getenv("HOME");
-        return home && is_shipped_file(fractdir) ? home : fractdir;
-    }
-    const std::string shipped = shipped_data_directory();
-    const bool only_shipped = !holds_a_match(fractdir, box.pattern) && holds_a_match(shipped, box.pattern);
-    return only_shipped ? shipped : fractdir;
+void list_own_and_shipped_files(application& app, Widget box, const std::string& own_directory) {
+    own_and_shipped_search& search =
+        app.kept<own_and_shipped_search>(get_value<XmSearchProc>(box, XmNfileSearchProc), own_directory);
+    set_values(box, {{XmNuserData, static_cast<void*>(&search)},
+                     {XmNfileSearchProc, reinterpret_cast<void*>(&search_own_and_shipped)}});
+    XmFileSelectionDoSearch(box, nullptr);
 }
 
 // A file that the name already leads to is offered by its full path, since the box looks in a directory of
@@ -55,10 +72,11 @@ std::string first_name(const program_settings& program, const file_box& box) {
 } // namespace
 
 void choose_file(workspace& work, const file_box& box, std::function<void(const std::string&)> chosen) {
+    const std::string own_directory = own_files_directory(work.state.settings.program.fractdir);
     const auto [entry, is_new] = work.app.kept<built_file_boxes>().try_emplace(
         box.name, work.app, XmCreateFileSelectionDialog,
         selection_heading{box.name, box.title, box.help_topic},
-        resources{{XmNdirectory, first_directory(box, work.state.settings.program.fractdir)},
+        resources{{XmNdirectory, own_directory},
                   {XmNpattern, box.pattern},
                   // With full paths, the list of files would be only as wide as its names.
                   {XmNpathMode, XmPATH_MODE_RELATIVE},
@@ -67,6 +85,8 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
                   {XmNresizePolicy, XmRESIZE_NONE}});
     selection_box& dialog = entry->second;
     Widget name_field = XtNameToWidget(dialog.widget(), "Text");
+    if (is_new && box.use == file_use::read)
+        list_own_and_shipped_files(work.app, dialog.widget(), own_directory);
     if (is_new && box.first_name)
         set_typed_text(name_field, first_name(work.state.settings.program, box));
     // Files may have come and gone since it was last open.
@@ -76,13 +96,15 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
         set_typed_text(name_field, selection);
     }
 
-    dialog.on_ok = [&work, &dialog, use = box.use, chosen = std::move(chosen)](const std::string& name) {
+    dialog.on_ok = [&work, &dialog, use = box.use, own_directory,
+                    chosen = std::move(chosen)](const std::string& name) {
         if (name.empty())
             return work.state.user.ring_bell();
-        if (use == file_use::read && !is_regular_file(name))
+        const std::string path = use == file_use::read ? chosen_file_path(name, own_directory) : name;
+        if (use == file_use::read && !is_regular_file(path))
             return work.state.user.acknowledge(fmt::format("Can't open \"{}\".\n", name));
         dialog.close();
-        chosen(name);
+        chosen(path);
     };
     dialog.show();
     // The name is what the user wants to type; a name already there is replaced by typing, or kept.
