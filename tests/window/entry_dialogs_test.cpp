@@ -65,7 +65,8 @@ TEST_F(entry_dialogs, the_file_boxes_start_with_the_names_that_the_options_gave)
     write_text("mine.par", "swirl { type=julia }\n");
     running_program program("savename=pic @mine.par/swirl");
     program.choose("load_saved_par_btn");
-    EXPECT_EQ(program.text("saved_cmd_fsb.Text"), scratch.path() / "mine.par");
+    // As the list of the user's own directory names it.
+    EXPECT_EQ(program.text("saved_cmd_fsb.Text"), "mine.par");
     program.click("saved_cmd_fsb.OK");
     EXPECT_EQ(program.text("command_selection_dialog.ItemsList"), "swirl\n");
     program.click("command_selection_dialog.Cancel");
@@ -75,6 +76,12 @@ TEST_F(entry_dialogs, the_file_boxes_start_with_the_names_that_the_options_gave)
     program.server().type("other");
     program.settle();
     EXPECT_EQ(program.text("save_image_fsb.Text"), "other");
+
+    std::filesystem::create_directory("far");
+    std::filesystem::rename("mine.par", "far/mine.par");
+    running_program elsewhere("parmfile=far/mine.par");
+    elsewhere.choose("load_saved_par_btn");
+    EXPECT_EQ(elsewhere.text("saved_cmd_fsb.Text"), scratch.path() / "far/mine.par");
 }
 
 TEST_F(entry_dialogs, the_samples_are_offered_for_loading_and_the_users_own_directory_for_saving) {
@@ -85,6 +92,7 @@ TEST_F(entry_dialogs, the_samples_are_offered_for_loading_and_the_users_own_dire
         running_program program("@quilvern.par/Seahorse");
         unsetenv("VARQUINDIR");
         program.choose("load_saved_par_btn");
+        EXPECT_EQ(program.text("saved_cmd_fsb.Text"), "quilvern.par") << fractdir;
         program.click("saved_cmd_fsb.OK");
         EXPECT_THAT(program.text("command_selection_dialog.ItemsList"), HasSubstr("Seahorse\n")) << fractdir;
         program.click("command_selection_dialog.Cancel");

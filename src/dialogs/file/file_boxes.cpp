@@ -57,15 +57,22 @@ void list_own_and_shipped_files(application& app, Widget box, const std::string&
     XmFileSelectionDoSearch(box, nullptr);
 }
 
-// A file that the name already leads to is offered by its full path, since the box looks in a directory of
-// its own. A box that saves offers no shipped file, nor its name: the user's file of that name would hide it.
-std::string first_name(const program_settings& program, const file_box& box) {
+// A file that the name already leads to is offered as the list of the user's own directory names it, and
+// otherwise by its full path. A box that saves offers no shipped file, nor its name: the user's file of that
+// name would hide it.
+std::string first_name(const program_settings& program, const file_box& box,
+                       const std::string& own_directory) {
     const std::string& name = program.*box.first_name;
     const std::string path = resolve_file_path(name, program.fractdir);
     if (!file_exists(path))
         return name;
     if (box.use == file_use::write && is_shipped_file(path))
         return {};
+    const std::string listed(path_file_name(path));
+    std::error_code ignored;
+    if (std::filesystem::equivalent(chosen_file_path(own_directory + '/' + listed, own_directory), path,
+                                    ignored))
+        return listed;
     return std::filesystem::absolute(path).lexically_normal().string();
 }
 
@@ -88,7 +95,7 @@ void choose_file(workspace& work, const file_box& box, std::function<void(const 
     if (is_new && box.use == file_use::read)
         list_own_and_shipped_files(work.app, dialog.widget(), own_directory);
     if (is_new && box.first_name)
-        set_typed_text(name_field, first_name(work.state.settings.program, box));
+        set_typed_text(name_field, first_name(work.state.settings.program, box, own_directory));
     // Files may have come and gone since it was last open.
     if (!is_new) {
         const std::string selection = typed_text(name_field);
