@@ -73,7 +73,7 @@ std::vector<std::string> shipped_files_listed_in(const std::string& directory, c
     for (fs::directory_iterator file(shipped, error), end; file != end; file.increment(error)) {
         const std::string name = file->path().filename();
         if (fnmatch(pattern.c_str(), name.c_str(), 0) == 0 && file->is_regular_file(ignored) &&
-            !file_exists(directory + '/' + name))
+            !fs::exists(fs::path(directory) / name, ignored))
             names.push_back(name);
     }
     return names;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace varquin {
@@ -22,6 +23,9 @@ using built_file_boxes = std::map<std::string, selection_box>;
 // directory adds the shipped files that none of theirs hides: the two kinds meet there, as they do when a
 // name is looked up.
 struct own_and_shipped_search {
+    own_and_shipped_search(XmSearchProc motif, std::string own)
+        : motif_search(motif), own_directory(std::move(own)) {}
+
     XmSearchProc motif_search;
     std::string own_directory;
 };
@@ -42,6 +46,7 @@ void search_own_and_shipped(Widget box, XtPointer call) {
 
     std::vector<compound_string> owned;
     std::vector<XmString> table;
+    table.reserve(names.size());
     for (const std::string& name : names)
         table.push_back(owned.emplace_back(to_compound(name)).get());
     set_values(
@@ -68,7 +73,7 @@ std::string first_name(const program_settings& program, const file_box& box,
         return name;
     if (box.use == file_use::write && is_shipped_file(path))
         return {};
-    const std::string listed(path_file_name(path));
+    std::string listed(path_file_name(path));
     std::error_code ignored;
     if (std::filesystem::equivalent(chosen_file_path(own_directory + '/' + listed, own_directory), path,
                                     ignored))
