@@ -48,11 +48,7 @@ selection_box::~selection_box() {
 }
 
 void selection_box::set_items(const std::vector<std::string>& items, const std::string& selected) {
-    std::vector<compound_string> owned;
-    std::vector<XmString> table;
-    table.reserve(items.size());
-    for (const std::string& item : items)
-        table.push_back(owned.emplace_back(to_compound(item)).get());
+    compound_table table(items);
     set_values(box_,
                {{XmNlistItems, table.data()}, {XmNlistItemCount, table.size()}, {XmNtextString, selected}});
 

@@ -20,6 +20,13 @@ compound_string to_compound(std::string_view text) {
     return {XmStringGenerate(terminated.data(), nullptr, XmCHARSET_TEXT, nullptr), XmStringFree};
 }
 
+compound_table::compound_table(const std::vector<std::string>& texts) {
+    owned_.reserve(texts.size());
+    table_.reserve(texts.size());
+    for (const std::string& text : texts)
+        table_.push_back(owned_.emplace_back(to_compound(text)).get());
+}
+
 std::string to_text(XmString string) {
     std::string text;
     XmStringContext context = nullptr;

@@ -15,6 +15,19 @@ using compound_string = std::shared_ptr<std::remove_pointer_t<XmString>>;
 
 // Line breaks and tabs in the text become those of the compound string.
 compound_string to_compound(std::string_view text);
+
+// The items of a list as Motif takes them: an array of compound strings, which lives as long as this does.
+class compound_table {
+public:
+    explicit compound_table(const std::vector<std::string>& texts);
+
+    XmString* data() { return table_.data(); }
+    std::size_t size() const { return table_.size(); }
+
+private:
+    std::vector<compound_string> owned_;
+    std::vector<XmString> table_;
+};
 std::string to_text(XmString string);
 
 // A resource and its value. Text is passed as a compound string; for a plain C string, pass a `void` pointer.

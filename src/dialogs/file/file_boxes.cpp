@@ -44,11 +44,7 @@ void search_own_and_shipped(Widget box, XtPointer call) {
         names.push_back(to_text(listed[i]));
     std::ranges::sort(names);
 
-    std::vector<compound_string> owned;
-    std::vector<XmString> table;
-    table.reserve(names.size());
-    for (const std::string& name : names)
-        table.push_back(owned.emplace_back(to_compound(name)).get());
+    compound_table table(names);
     set_values(
         box,
         {{XmNfileListItems, table.data()}, {XmNfileListItemCount, table.size()}, {XmNlistUpdated, True}});
