@@ -24,6 +24,11 @@ bool is_regular_file(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+bool same_file(const std::string& one, const std::string& other) {
+    std::error_code ignored;
+    return fs::equivalent(one, other, ignored);
+}
+
 std::string_view path_file_name(std::string_view path) {
     return path.substr(path.rfind('/') + 1);
 }
@@ -48,15 +53,6 @@ bool is_shipped_file(const std::string& path) {
     return !shipped.empty() && std::ranges::mismatch(shipped, file).in1 == shipped.end();
 }
 
-namespace {
-
-bool same_directory(const fs::path& one, const fs::path& other) {
-    std::error_code ignored;
-    return fs::equivalent(one, other, ignored);
-}
-
-} // namespace
-
 std::string own_files_directory(const std::string& fractdir) {
     const char* home = std::getenv("HOME");
     return home && is_shipped_file(fractdir) ? home : fractdir;
@@ -66,7 +62,7 @@ std::vector<std::string> shipped_files_listed_in(const std::string& directory, c
                                                  const std::string& own_directory) {
     std::vector<std::string> names;
     const std::string shipped = shipped_data_directory();
-    if (!same_directory(directory, own_directory) || same_directory(directory, shipped))
+    if (!same_file(directory, own_directory) || same_file(directory, shipped))
         return names;
     std::error_code error;
     std::error_code ignored;
@@ -83,7 +79,7 @@ std::string chosen_file_path(const std::string& path, const std::string& own_dir
     const fs::path chosen(path);
     const std::string shipped = shipped_data_directory() + '/' + chosen.filename().string();
     const bool listed_in_its_place =
-        !file_exists(path) && same_directory(chosen.parent_path(), own_directory) && is_regular_file(shipped);
+        !file_exists(path) && same_file(chosen.parent_path(), own_directory) && is_regular_file(shipped);
     return listed_in_its_place ? shipped : path;
 }
 

@@ -11,6 +11,9 @@ bool file_exists(const std::string& path);
 bool is_directory(const std::string& path);
 bool is_regular_file(const std::string& path);
 
+// Whether both paths lead to one existing file or directory, however each names it.
+bool same_file(const std::string& one, const std::string& other);
+
 // The part after the last "/".
 std::string_view path_file_name(std::string_view path);
 

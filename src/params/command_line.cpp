@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 namespace varquin {
 namespace {
@@ -47,17 +48,21 @@ void run_named_file(option_target& target, const std::string& argument) {
     }
 }
 
+// A later file overrides an earlier one. Two places may name one file, as when the program starts in the home
+// directory, which is then `fractdir` too: it is read once, at the last of its places.
 void run_initialisation_files(option_target& target) {
-    const auto run = [&](const std::string& path) {
-        if (const auto text = read_file(path))
-            run_command_file(target, *text, option_mode::initialisation_file);
-    };
-    run(target.settings.program.fractdir + "/varquin.ini");
+    std::vector<std::string> places{target.settings.program.fractdir + "/varquin.ini"};
     if (const char* home = std::getenv("HOME")) {
-        run(std::string(home) + "/.varquinrc");
-        run(std::string(home) + "/varquin.ini");
+        places.push_back(std::string(home) + "/.varquinrc");
+        places.push_back(std::string(home) + "/varquin.ini");
     }
-    run("varquin.ini");
+    places.emplace_back("varquin.ini");
+    for (auto place = places.begin(); place != places.end(); ++place) {
+        const auto named_again = [&](const std::string& later) { return same_file(*place, later); };
+        if (std::ranges::none_of(std::next(place), places.end(), named_again))
+            if (const auto text = read_file(*place))
+                run_command_file(target, *text, option_mode::initialisation_file);
+    }
 }
 
 } // namespace

@@ -34,6 +34,59 @@ TEST_F(command_line, initialisation_files_override_it_in_their_own_section) {
               (coloring_settings{.outside = outside_coloring{3}, .biomorph = 4, .ranges = {}}));
 }
 
+// The home, current and data directories are folders of the scratch directory, or links to them. A file that
+// two of them share is read once, where it comes last, so that it still overrides the files before it.
+TEST_F(command_line, each_initialisation_file_is_read_once_in_the_last_of_its_places) {
+    struct start_up {
+        std::string home, current, data; // no VARQUINDIR when data is empty
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> reports;
+        int maxiter;
+    };
+    const start_up cases[] = {
+        {"a", "a", "", {{"a/varquin.ini", "bogus=1"}}, {"bogus=1"}, 127},
+        {"a", "a", "", {{"a/.varquinrc", "maxiter=20"}, {"a/varquin.ini", "maxiter=300"}}, {}, 300},
+        {"link", "a", "", {{"a/varquin.ini", "bogus=1"}}, {"bogus=1"}, 127},
+        {"h",
+         "c",
+         "d",
+         {{"d/varquin.ini", "data=1"}, {"h/varquin.ini", "home=1"}, {"c/varquin.ini", "here=1"}},
+         {"data=1", "home=1", "here=1"},
+         127},
+        {"h",
+         "c",
+         "h",
+         {{"h/.varquinrc", "maxiter=20"},
+          {"h/varquin.ini", "maxiter=300 home=1"},
+          {"c/varquin.ini", "here=1"}},
+         {"home=1", "here=1"},
+         300},
+    };
+    for (const start_up& given : cases) {
+        SCOPED_TRACE(fmt::format("HOME={} here={} VARQUINDIR={}", given.home, given.current, given.data));
+        scratch.empty();
+        for (const char* folder : {"a", "c", "d", "h"})
+            std::filesystem::create_directory(folder);
+        std::filesystem::create_directory_symlink("a", "link");
+        for (const auto& [name, text] : given.files)
+            write_text(name, text);
+        setenv("HOME", (scratch.path() / given.home).c_str(), 1);
+        if (!given.data.empty())
+            setenv("VARQUINDIR", (scratch.path() / given.data).c_str(), 1);
+        std::filesystem::current_path(given.current);
+        test_program fresh{"", small_canvas};
+        option_target options = options_of(fresh.state);
+        process_command_line(options, std::vector<std::string>{});
+        setenv("HOME", scratch.path().c_str(), 1);
+        unsetenv("VARQUINDIR");
+        std::vector<std::string> reports;
+        for (const std::string& message : fresh.user.messages)
+            reports.push_back(message.substr(message.rfind(' ') + 1));
+        EXPECT_EQ(reports, given.reports);
+        EXPECT_EQ(fresh.state.settings.iteration.maxiter, given.maxiter);
+    }
+}
+
 TEST_F(command_line, a_command_file_has_comments_and_continuations_and_ends_at_a_refusal) {
     write_text("commands",
                "maxiter=100;inside=3\n  params=1/\\\r\n   0.5 ; outside=4\n\nnonsense bailout=9\n");
