@@ -28,6 +28,7 @@ private:
     std::vector<compound_string> owned_;
     std::vector<XmString> table_;
 };
+
 std::string to_text(XmString string);
 
 // A resource and its value. Text is passed as a compound string; for a plain C string, pass a `void` pointer.

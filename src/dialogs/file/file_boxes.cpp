@@ -70,9 +70,7 @@ std::string first_name(const program_settings& program, const file_box& box,
     if (box.use == file_use::write && is_shipped_file(path))
         return {};
     std::string listed(path_file_name(path));
-    std::error_code ignored;
-    if (std::filesystem::equivalent(chosen_file_path(own_directory + '/' + listed, own_directory), path,
-                                    ignored))
+    if (same_file(chosen_file_path(own_directory + '/' + listed, own_directory), path))
         return listed;
     return std::filesystem::absolute(path).lexically_normal().string();
 }
